@@ -1,0 +1,46 @@
+#include "conversion.h"
+
+#include "calculator.h"
+
+namespace {
+
+// Division by X is a multiplication by the reciprocal of the double X, rounded once to
+// extended precision; the same holds for the fifth and the ninth of the temperature formulas.
+long double reciprocal(long double x) {
+    return 1.0L / x;
+}
+
+} // namespace
+
+const Conversion* findConversion(std::string_view name) {
+    for (const Conversion& row : conversionTable)
+        if (row.name == name) return &row;
+    return nullptr;
+}
+
+long double convertValue(const Conversion& row, ConversionDirection direction, float value) {
+    const long double v = value;
+    const bool right = direction == ConversionDirection::RightButton;
+    if (row.formula == ConversionFormula::Temperature) {
+        static const long double oneFifth = reciprocal(5), oneNinth = reciprocal(9);
+        return right ? ((v - 32) * 5) * oneNinth : ((v * 9) * oneFifth) + 32;
+    }
+    const long double x = row.factor;
+    const bool multiply = right == (row.formula == ConversionFormula::MultiplyOnRight);
+    return multiply ? v * x : v * reciprocal(x);
+}
+
+void ConvertDisplay(Calculator& calculator, const Conversion& row, ConversionDirection direction) {
+    const float v = calculator.GetDisplayValue();
+    calculator.ShowValue(roundToSingle(convertValue(row, direction, v)));
+}
+
+std::function<void(Calculator&)> conversionKeyAction(std::string_view key) {
+    if (key.size() < 3 || key[key.size() - 2] != ':') return {};
+    const Conversion* row = findConversion(key.substr(0, key.size() - 2));
+    const char side = key.back();
+    if (!row || (side != 'L' && side != 'R')) return {};
+    const auto direction =
+        side == 'L' ? ConversionDirection::LeftClick : ConversionDirection::RightButton;
+    return [row, direction](Calculator& c) { ConvertDisplay(c, *row, direction); };
+}

@@ -1,0 +1,94 @@
+#include "../calculator/keyrun.h"
+#include "conversion.h"
+
+#include <gtest/gtest.h>
+#include <set>
+
+namespace {
+
+std::string run(Calculator& calc, const std::string& keys) {
+    return runKeys(calc, keys, conversionKeyAction);
+}
+
+TEST(ConversionTable, HoldsTwentyOneButtonsInSixGroups) {
+    std::set<std::string_view> names;
+    int previousGroup = 1;
+    for (const Conversion& row : conversionTable) {
+        EXPECT_TRUE(names.insert(row.name).second) << row.name;
+        EXPECT_GE(row.group, previousGroup) << row.name;
+        EXPECT_LE(row.group, 6) << row.name;
+        EXPECT_NE(row.caption.find("<->"), std::string_view::npos) << row.name;
+        EXPECT_EQ(row.hint.empty(), row.name == "sqyd") << row.name;
+        previousGroup = row.group;
+    }
+    EXPECT_EQ(findConversion("tons")->factor, 1016.0469);
+    EXPECT_EQ(findConversion("nope"), nullptr);
+}
+
+TEST(ConvertDisplay, ZeroStaysZeroUnderEveryLinearConversion) {
+    for (const Conversion& row : conversionTable) {
+        if (row.formula == ConversionFormula::Temperature) continue;
+        for (auto direction : {ConversionDirection::LeftClick, ConversionDirection::RightButton}) {
+            Calculator calc;
+            ConvertDisplay(calc, row, direction);
+            EXPECT_EQ(calc.displayText(), "0") << row.name;
+            calc.ClearEntry();
+            ConvertDisplay(calc, row, direction);
+            EXPECT_EQ(calc.displayText(), "0") << row.name << " on the empty display";
+        }
+    }
+}
+
+struct Case {
+    const char* keys;
+    const char* display;
+};
+
+TEST(ConvertDisplay, ShowsTheSingleRoundedResult) {
+    const Case cases[] = {
+        {"fc:R", "-17.77778"},
+        {"fc:L", "32"},
+        {"CE fc:R", "-17.77778"},
+        {"1 incm:R", "2.54"},
+        {"1 incm:R incm:L", "1"},
+        {"1 2 incm:L", "4.72441"},
+        {"1 0 0 fc:L", "212"},
+        {"2 1 2 fc:R", "100"},
+        {"3 7 fc:L", "98.6"},
+        {"9 8 . 6 fc:R", "37"},
+        {"4 0 +/- fc:L", "-40"},
+        {"4 0 +/- fc:R", "-40"},
+        {"1 tons:R", "1016.047"},
+        {"1 gallons:L", "0.2199692"},
+        {"1 gallons:L gallons:R", "0.9999998"},
+        {"1 incm:L", "0.3937008"},
+        {"1 incm:L incm:L", "0.1550003"},
+        {"1 ftm:L", "3.28084"},
+        {"1 ftm:R", "0.3048"},
+        {"1 horse:R", "0.7456999"},
+        // the calculator's registers are not touched
+        {"5 incm:L", "1.968504"},
+        {"5 incm:L + 1 =", "2.968504"},
+        {"2 + 3 = incm:L", "1.968504"},
+        {"2 + 3 = incm:L + 1 =", "6"},
+        {"5 incm:L 1", "1.9685041"},
+        {"1 2 incm:L .", "4.72441"},
+        {"4 incm:R .", "10.16"},
+    };
+    for (const auto& c : cases) {
+        Calculator calc;
+        EXPECT_EQ(run(calc, c.keys), "") << c.keys;
+        EXPECT_EQ(calc.displayText(), c.display) << c.keys;
+    }
+}
+
+TEST(ConvertDisplay, OverflowLeavesTheDisplay) {
+    Calculator calc;
+    calc.ShowValue(1e36f);
+    EXPECT_EQ(run(calc, "tons:R"), "Floating point overflow");
+    EXPECT_EQ(calc.displayText(), "1e+36");
+    EXPECT_EQ(run(calc, "tons:L"), "");
+    EXPECT_EQ(calc.displayText(), "9.842065e+32");
+}
+
+} // namespace
