@@ -1,0 +1,454 @@
+#include "inifile.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+// Readable failure messages: texts with their line ends and other control bytes spelled out.
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QByteArray& bytes, std::ostream* out) {
+    *out << '"';
+    for (const char c : bytes) {
+        if (c == '\r')
+            *out << "\\r";
+        else if (c == '\n')
+            *out << "\\n";
+        else if (c == '\t')
+            *out << "\\t";
+        else if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7f)
+            *out << "\\x" << std::hex << (static_cast<unsigned char>(c) & 0xff) << std::dec;
+        else
+            *out << c;
+    }
+    *out << '"';
+}
+
+inline void PrintTo(const QString& text, std::ostream* out) {
+    PrintTo(text.toUtf8(), out);
+}
+QT_END_NAMESPACE
+
+namespace {
+
+const QString defaultName = QStringLiteral("untitled.rtf");
+
+class IniFileTest {
+protected:
+    QTemporaryDir dir;
+
+    QString path(const QString& name = QStringLiteral("brimola.ini")) const {
+        return dir.filePath(name);
+    }
+
+    static void put(const QString& file, const QByteArray& bytes) {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        ASSERT_EQ(out.write(bytes), bytes.size());
+    }
+
+    static QByteArray get(const QString& file) {
+        QFile in(file);
+        if (!in.open(QIODevice::ReadOnly)) return "(no file)";
+        return in.readAll();
+    }
+
+    // Leaves the file absent for a case without contents.
+    void prepare(const std::optional<QByteArray>& contents) const {
+        ASSERT_TRUE(dir.isValid());
+        if (contents) put(path(), *contents);
+    }
+};
+
+template <typename Case> std::string caseName(const testing::TestParamInfo<Case>& info) {
+    return info.param.name;
+}
+
+template <typename Case> void printCase(const Case& c, std::ostream* out) {
+    *out << c.name;
+}
+
+// ---- readString -------------------------------------------------------------------------------
+
+struct ReadStringCase {
+    std::string name;
+    std::optional<QByteArray> contents;
+    QString section;
+    QString key;
+    QString expected;
+};
+
+void PrintTo(const ReadStringCase& c, std::ostream* out) {
+    printCase(c, out);
+}
+
+std::vector<ReadStringCase> readStringCases() {
+    const QByteArray longValue(5000, 'x');
+    const QByteArray longLine(70000, ';');
+    return {
+        {"NoFile", std::nullopt, "Defaults", "FileName", defaultName},
+        {"EmptyFile", "", "Defaults", "FileName", defaultName},
+        {"NoSection", "[Other]\nFilename=/a.rtf\n", "Defaults", "FileName", defaultName},
+        {"NoKey", "[Defaults]\nShowHints=1\n", "Defaults", "FileName", defaultName},
+        {"EmptyValueIsNotMissing", "[Defaults]\nFilename=\n", "Defaults", "FileName", ""},
+        {"KeyWrittenAsFilename", "[Defaults]\nFilename=/a.rtf\n", "Defaults", "FileName", "/a.rtf"},
+        {"KeyUpperCase", "[Defaults]\nFILENAME=/a.rtf\n", "Defaults", "FileName", "/a.rtf"},
+        {"KeyLowerCase", "[Defaults]\nfilename=/a.rtf\n", "Defaults", "FileName", "/a.rtf"},
+        {"SectionOtherCase", "[DEFAULTS]\nFilename=/a.rtf\n", "Defaults", "FileName", "/a.rtf"},
+        {"BlanksAroundEverything", "  [ Defaults ]  \n\t Filename \t=  /a b.rtf \t\n", "Defaults",
+         "FileName", "/a b.rtf"},
+        {"DoubleQuotesRemoved", "[Defaults]\nFilename=\" /a.rtf \"\n", "Defaults", "FileName",
+         " /a.rtf "},
+        {"SingleQuotesRemoved", "[Defaults]\nFilename='/a.rtf'\n", "Defaults", "FileName",
+         "/a.rtf"},
+        {"OnlyOnePairOfQuotes", "[Defaults]\nFilename=\"\"/a.rtf\"\"\n", "Defaults", "FileName",
+         "\"/a.rtf\""},
+        {"UnmatchedQuoteKept", "[Defaults]\nFilename=\"/a.rtf\n", "Defaults", "FileName",
+         "\"/a.rtf"},
+        {"QuotesInsideKept", "[Defaults]\nFilename=/a \"b\" c.rtf\n", "Defaults", "FileName",
+         "/a \"b\" c.rtf"},
+        {"EqualsInValue", "[Defaults]\nFilename=/a=b.rtf\n", "Defaults", "FileName", "/a=b.rtf"},
+        {"CrLfLineEnds", "[Defaults]\r\nShowHints=1\r\nFilename=C:\\docs\\a.rtf\r\n", "Defaults",
+         "FileName", "C:\\docs\\a.rtf"},
+        {"NoFinalLineEnd", "[Defaults]\nFilename=/a.rtf", "Defaults", "FileName", "/a.rtf"},
+        {"ByteOrderMark", "\xEF\xBB\xBF[Defaults]\nFilename=/a.rtf\n", "Defaults", "FileName",
+         "/a.rtf"},
+        {"Utf8Value", "[Defaults]\nFilename=/home/j\xC3\xB6rg/\xE2\x82\xAC.rtf\n", "Defaults",
+         "FileName", QStringLiteral(u"/home/j\u00F6rg/\u20AC.rtf")},
+        {"Windows1252Value", "[Defaults]\nFilename=C:\\J\xF6rg\\\x80.rtf\n", "Defaults", "FileName",
+         QStringLiteral(u"C:\\J\u00F6rg\\\u20AC.rtf")},
+        {"CommentIsNoEntry", "[Defaults]\n;Filename=/a.rtf\n", "Defaults", "FileName", defaultName},
+        {"EntryBeforeAnySection", "Filename=/a.rtf\n[Defaults]\n", "Defaults", "FileName",
+         defaultName},
+        {"EntryOfAnotherSection", "[Defaults]\n[Other]\nFilename=/a.rtf\n", "Defaults", "FileName",
+         defaultName},
+        {"FirstOfTwoKeys", "[Defaults]\nFilename=/a.rtf\nFILENAME=/b.rtf\n", "Defaults", "FileName",
+         "/a.rtf"},
+        {"FirstOfTwoSections", "[Defaults]\nShowHints=1\n[Defaults]\nFilename=/b.rtf\n", "Defaults",
+         "FileName", defaultName},
+        {"LongValueReadWhole", "[Defaults]\nFilename=" + longValue + "\n", "Defaults", "FileName",
+         QString::fromLatin1(longValue)},
+        {"LongLineBefore", longLine + "\n[Defaults]\nFilename=/a.rtf\n", "Defaults", "FileName",
+         "/a.rtf"},
+    };
+}
+
+class ReadString : public IniFileTest, public testing::TestWithParam<ReadStringCase> {};
+
+TEST_P(ReadString, GivesValueOrDefault) {
+    const ReadStringCase& c = GetParam();
+    prepare(c.contents);
+    EXPECT_EQ(IniFile(path()).readString(c.section, c.key, defaultName), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReadString, testing::ValuesIn(readStringCases()),
+                         caseName<ReadStringCase>);
+
+// ---- readInteger and readBool -----------------------------------------------------------------
+
+struct ReadNumberCase {
+    std::string name;
+    std::optional<QByteArray> contents;
+    int integer; // read with the default 7
+    bool on;     // read with the default off
+};
+
+void PrintTo(const ReadNumberCase& c, std::ostream* out) {
+    printCase(c, out);
+}
+
+std::vector<ReadNumberCase> readNumberCases() {
+    const auto hints = [](const char* value) {
+        return QByteArray("[Defaults]\nShowHints=") + value + "\n";
+    };
+    return {
+        {"NoFile", std::nullopt, 7, false},
+        {"NoKey", "[Defaults]\nFilename=\n", 7, false},
+        {"Zero", hints("0"), 0, false},
+        {"One", hints("1"), 1, true},
+        {"OneWithBlanks", hints(" \t 1 \t "), 1, true},
+        {"Quoted", hints("\"1\""), 1, true},
+        {"PlusSign", hints("+5"), 5, true},
+        {"MinusOne", hints("-1"), -1, true},
+        {"HexLowerX", hints("0x10"), 16, true},
+        {"HexUpperX", hints("0X1f"), 31, true},
+        {"HexDollar", hints("$1F"), 31, true},
+        {"HexAllBits", hints("$FFFFFFFF"), -1, true},
+        {"LargestInt", hints("2147483647"), 2147483647, true},
+        {"SmallestInt", hints("-2147483648"), -2147483647 - 1, true},
+        {"Yes", hints("yes"), 0, false},
+        {"EmptyValue", hints(""), 0, false},
+        {"TrailingLetters", hints("12abc"), 0, false},
+        {"Fraction", hints("1.5"), 0, false},
+        {"SignAlone", hints("-"), 0, false},
+        {"BlankAfterSign", hints("- 1"), 0, false},
+        {"HexPrefixAlone", hints("0x"), 0, false},
+        {"DollarAlone", hints("$"), 0, false},
+        {"SignedHex", hints("-0x10"), 0, false},
+        {"HexWithSign", hints("0x-10"), 0, false},
+        {"BadHexDigit", hints("0x1G"), 0, false},
+        {"DecimalTooLarge", hints("2147483648"), 0, false},
+        {"HexTooLarge", hints("0x100000000"), 0, false},
+        {"KeyOtherCase", "[defaults]\nSHOWHINTS=1\n", 1, true},
+    };
+}
+
+class ReadNumber : public IniFileTest, public testing::TestWithParam<ReadNumberCase> {};
+
+TEST_P(ReadNumber, ReadsWholeNumbers) {
+    const ReadNumberCase& c = GetParam();
+    prepare(c.contents);
+    const IniFile ini(path());
+    EXPECT_EQ(ini.readInteger(u"Defaults", u"ShowHints", 7), c.integer);
+    EXPECT_EQ(ini.readBool(u"Defaults", u"ShowHints", false), c.on);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReadNumber, testing::ValuesIn(readNumberCases()),
+                         caseName<ReadNumberCase>);
+
+struct BoolDefaultCase {
+    std::string name;
+    std::optional<QByteArray> contents;
+    bool on; // read with the default on
+};
+
+void PrintTo(const BoolDefaultCase& c, std::ostream* out) {
+    printCase(c, out);
+}
+
+class ReadBoolDefaultOn : public IniFileTest, public testing::TestWithParam<BoolDefaultCase> {};
+
+TEST_P(ReadBoolDefaultOn, DefaultOnlyForMissingKey) {
+    const BoolDefaultCase& c = GetParam();
+    prepare(c.contents);
+    EXPECT_EQ(IniFile(path()).readBool(u"Defaults", u"ShowHints", true), c.on);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReadBoolDefaultOn,
+                         testing::Values(BoolDefaultCase{"NoFile", std::nullopt, true},
+                                         BoolDefaultCase{"NoKey", "[Defaults]\n", true},
+                                         BoolDefaultCase{"Yes", "[Defaults]\nShowHints=yes", false},
+                                         BoolDefaultCase{"Empty", "[Defaults]\nShowHints=", false},
+                                         BoolDefaultCase{"Zero", "[Defaults]\nShowHints=0", false}),
+                         caseName<BoolDefaultCase>);
+
+// ---- writeString and writeBool ----------------------------------------------------------------
+
+struct WriteCase {
+    std::string name;
+    std::optional<QByteArray> before;
+    QString key;
+    QString value;
+    QByteArray after;
+};
+
+void PrintTo(const WriteCase& c, std::ostream* out) {
+    printCase(c, out);
+}
+
+std::vector<WriteCase> writeCases() {
+    const QByteArray others = "; kept as it is\n"
+                              "[Other]\n"
+                              "ShowHints=5\n"
+                              "\n"
+                              "[Defaults]\n"
+                              "; a comment\n"
+                              "ShowHints=yes\n"
+                              "not an entry\n"
+                              "\n"
+                              "[Last]\n"
+                              "x = 1\n";
+    QByteArray othersAfter = others;
+    othersAfter.replace("ShowHints=yes", "ShowHints=0");
+    return {
+        {"NoFileCreatesSectionAndKey", std::nullopt, "ShowHints", "0", "[Defaults]\nShowHints=0\n"},
+        {"EmptyFile", "", "ShowHints", "1", "[Defaults]\nShowHints=1\n"},
+        {"ReplacesInPlaceKeepingOtherLines", others, "ShowHints", "0", othersAfter},
+        {"KeepsFileSpellingOfKey", "[DEFAULTS]\nFILENAME=/a.rtf\n", "Filename", "/b.rtf",
+         "[DEFAULTS]\nFILENAME=/b.rtf\n"},
+        {"KeepsBlanksAroundEquals", "[Defaults]\n  ShowHints = yes  \n", "ShowHints", "0",
+         "[Defaults]\n  ShowHints = 0\n"},
+        {"EmptyValue", "[Defaults]\nFilename=/a.rtf\n", "Filename", "", "[Defaults]\nFilename=\n"},
+        {"ValueIntoEmptyOne", "[Defaults]\nFilename=  \n", "Filename", "/a.rtf",
+         "[Defaults]\nFilename=/a.rtf\n"},
+        {"AddsKeyAfterLastLineOfSection", "[Defaults]\nShowHints=1\n; end\n\n[Other]\nFilename=x\n",
+         "Filename", "/a.rtf",
+         "[Defaults]\nShowHints=1\n; end\nFilename=/a.rtf\n\n[Other]\nFilename=x\n"},
+        {"AddsKeyToSectionAtEndWithoutLineEnd", "[Defaults]\nShowHints=1", "Filename", "/a.rtf",
+         "[Defaults]\nShowHints=1\nFilename=/a.rtf\n"},
+        {"AddsKeyToEmptySection", "[Defaults]\n[Other]\n", "ShowHints", "1",
+         "[Defaults]\nShowHints=1\n[Other]\n"},
+        {"AppendsMissingSection", "; only a comment", "ShowHints", "0",
+         "; only a comment\n[Defaults]\nShowHints=0\n"},
+        {"ReplacesLastLineWithoutLineEnd", "[Defaults]\nShowHints=1", "ShowHints", "0",
+         "[Defaults]\nShowHints=0"},
+        {"CrLfReplaced", "[Defaults]\r\nShowHints=1\r\nFilename=C:\\a.rtf\r\n", "ShowHints", "0",
+         "[Defaults]\r\nShowHints=0\r\nFilename=C:\\a.rtf\r\n"},
+        {"CrLfKeyAdded", "[Defaults]\r\nShowHints=1\r\n", "Filename", "/a.rtf",
+         "[Defaults]\r\nShowHints=1\r\nFilename=/a.rtf\r\n"},
+        {"CrLfSectionAppended", "; \xE9t\xE9\r\n[Other]\r\nA=1", "ShowHints", "1",
+         "; \xE9t\xE9\r\n[Other]\r\nA=1\r\n[Defaults]\r\nShowHints=1\r\n"},
+        {"OnlyFirstMatchingKeyReplaced", "[Defaults]\nFilename=/a\nfilename=/b\n", "Filename", "/c",
+         "[Defaults]\nFilename=/c\nfilename=/b\n"},
+        {"BlanksAtEndsQuoted", "[Defaults]\n", "Filename", " /a.rtf ",
+         "[Defaults]\nFilename=\" /a.rtf \"\n"},
+        {"SurroundingQuotesQuoted", "[Defaults]\n", "Filename", "'/a.rtf'",
+         "[Defaults]\nFilename=\"'/a.rtf'\"\n"},
+        {"InnerQuotesAsTheyAre", "[Defaults]\n", "Filename", "/a \"b\".rtf",
+         "[Defaults]\nFilename=/a \"b\".rtf\n"},
+        {"Utf8Written", "[Defaults]\n", "Filename", QStringLiteral(u"/j\u00F6rg.rtf"),
+         "[Defaults]\nFilename=/j\xC3\xB6rg.rtf\n"},
+    };
+}
+
+class WriteString : public IniFileTest, public testing::TestWithParam<WriteCase> {};
+
+TEST_P(WriteString, ChangesOnlyTheEntry) {
+    const WriteCase& c = GetParam();
+    prepare(c.before);
+    IniFile(path()).writeString(u"Defaults", c.key, c.value);
+    EXPECT_EQ(get(path()), c.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WriteString, testing::ValuesIn(writeCases()), caseName<WriteCase>);
+
+struct WriteBoolCase {
+    std::string name;
+    QByteArray before;
+    bool value;
+    QByteArray after;
+};
+
+void PrintTo(const WriteBoolCase& c, std::ostream* out) {
+    printCase(c, out);
+}
+
+class WriteBool : public IniFileTest, public testing::TestWithParam<WriteBoolCase> {};
+
+TEST_P(WriteBool, WritesOneOrZero) {
+    const WriteBoolCase& c = GetParam();
+    prepare(c.before);
+    IniFile ini(path());
+    ini.writeBool(u"Defaults", u"ShowHints", c.value);
+    EXPECT_EQ(get(path()), c.after);
+    EXPECT_EQ(ini.readBool(u"Defaults", u"ShowHints", !c.value), c.value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WriteBool,
+    testing::Values(WriteBoolCase{"YesRewrittenOff", "[Defaults]\nShowHints=yes\n", false,
+                                  "[Defaults]\nShowHints=0\n"},
+                    WriteBoolCase{"HexRewrittenOn", "[Defaults]\nShowHints=0x10\n", true,
+                                  "[Defaults]\nShowHints=1\n"},
+                    WriteBoolCase{"MinusOneRewrittenOn", "[Defaults]\nshowhints=-1\n", true,
+                                  "[Defaults]\nshowhints=1\n"}),
+    caseName<WriteBoolCase>);
+
+// Whatever is written comes back unchanged, in particular values that reading would trim or
+// unquote.
+struct RoundTripCase {
+    std::string name;
+    QString value;
+};
+
+void PrintTo(const RoundTripCase& c, std::ostream* out) {
+    printCase(c, out);
+}
+
+class RoundTrip : public IniFileTest, public testing::TestWithParam<RoundTripCase> {};
+
+TEST_P(RoundTrip, ReadsBackWhatWasWritten) {
+    ASSERT_TRUE(dir.isValid());
+    IniFile ini(path());
+    ini.writeString(u"Defaults", u"Filename", GetParam().value);
+    EXPECT_EQ(ini.readString(u"Defaults", u"FileName", defaultName), GetParam().value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, RoundTrip,
+    testing::Values(RoundTripCase{"Empty", ""}, RoundTripCase{"Path", "/a.rtf"},
+                    RoundTripCase{"LeadingBlank", " /a.rtf"},
+                    RoundTripCase{"TrailingTab", "/a.rtf\t"},
+                    RoundTripCase{"DoubleQuoted", "\"/a.rtf\""},
+                    RoundTripCase{"SingleQuoted", "'/a.rtf'"}, RoundTripCase{"OneQuote", "\""},
+                    RoundTripCase{"TwoQuotes", "\"\""},
+                    RoundTripCase{"FormatCharacters", "a=b;c[d]"},
+                    RoundTripCase{"NonAscii", QStringLiteral(u"/home/j\u00F6rg/\u20AC \u00E9.rtf")},
+                    RoundTripCase{"Long", QString(5000, u'y')}),
+    caseName<RoundTripCase>);
+
+// ---- failures and file handling ---------------------------------------------------------------
+
+class IniFileFailure : public IniFileTest, public testing::Test {};
+
+TEST_F(IniFileFailure, ParentIsARegularFile) {
+    ASSERT_TRUE(dir.isValid());
+    put(path("notadir"), "plain file\n");
+    const QString target = path("notadir") + QStringLiteral("/brimola.ini");
+    IniFile ini(target);
+    try {
+        ini.writeBool(u"Defaults", u"ShowHints", false);
+        FAIL() << "no error raised";
+    } catch (const IniError& error) {
+        EXPECT_EQ(QString::fromStdString(error.what()), "Unable to write to " + target);
+    }
+    EXPECT_EQ(get(path("notadir")), "plain file\n");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{"notadir"});
+    EXPECT_TRUE(ini.readBool(u"Defaults", u"ShowHints", true));
+}
+
+TEST_F(IniFileFailure, TargetIsADirectory) {
+    ASSERT_TRUE(QDir(dir.path()).mkdir("brimola.ini"));
+    IniFile ini(path());
+    EXPECT_EQ(ini.readString(u"Defaults", u"FileName", defaultName), defaultName);
+    EXPECT_THROW(ini.writeString(u"Defaults", u"Filename", "/a.rtf"), IniError);
+    EXPECT_TRUE(QFileInfo(path()).isDir());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{"brimola.ini"});
+}
+
+TEST_F(IniFileFailure, LineBreakInValueLeavesFileAlone) {
+    const QByteArray before = "[Defaults]\r\nFilename=/a.rtf\r\n";
+    prepare(before);
+    IniFile ini(path());
+    for (const QString& value : {QStringLiteral("/a\n.rtf"), QStringLiteral("/a\r.rtf")}) {
+        try {
+            ini.writeString(u"Defaults", u"Filename", value);
+            ADD_FAILURE() << "no error raised";
+        } catch (const IniError& error) {
+            EXPECT_EQ(QString::fromStdString(error.what()), "Unable to write to " + path());
+        }
+        EXPECT_EQ(get(path()), before);
+    }
+}
+
+TEST_F(IniFileFailure, NamesTheFormatCannotHold) {
+    prepare(std::nullopt);
+    IniFile ini(path());
+    EXPECT_THROW(ini.writeString(u"Def]aults", u"Filename", "x"), std::invalid_argument);
+    EXPECT_THROW(ini.writeString(u"Defaults", u"File=name", "x"), std::invalid_argument);
+    EXPECT_THROW(ini.writeString(u"Defaults", u";Filename", "x"), std::invalid_argument);
+    EXPECT_THROW(ini.writeString(u"", u"Filename", "x"), std::invalid_argument);
+    EXPECT_FALSE(QFile::exists(path()));
+}
+
+class IniFileAccess : public IniFileTest, public testing::Test {};
+
+TEST_F(IniFileAccess, EveryAccessGoesToTheFile) {
+    prepare(std::nullopt);
+    IniFile ini(path());
+    ini.writeBool(u"Defaults", u"ShowHints", true);
+    put(path(), "[Defaults]\nShowHints=0\n");
+    EXPECT_FALSE(ini.readBool(u"Defaults", u"ShowHints", true));
+    ini.writeString(u"Defaults", u"Filename", "/a.rtf");
+    EXPECT_EQ(get(path()), "[Defaults]\nShowHints=0\nFilename=/a.rtf\n");
+}
+
+} // namespace
