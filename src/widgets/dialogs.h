@@ -1,0 +1,165 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QVariant>
+#include <QWidget>
+
+#include <deque>
+#include <exception>
+#include <functional>
+#include <map>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+// Every modal interaction of the program goes through one object of this interface, owned by
+// the main window: QtDialogs on screen, ScriptedDialogs in tests and tools, so that nothing
+// ever blocks on a dialog there. A new dialog is one more virtual here, its QMessageBox/QDialog
+// code in QtDialogs, and two lines in ScriptedDialogs (record the call, take the next answer).
+class Dialogs {
+public:
+    // Message box styles and answers keep the values of the Win32 MessageBox call, so handler
+    // code reads as it was designed.
+    enum : unsigned {
+        MB_OK = 0x0,
+        MB_OKCANCEL = 0x1,
+        MB_ABORTRETRYIGNORE = 0x2,
+        MB_YESNOCANCEL = 0x3,
+        MB_YESNO = 0x4,
+        MB_RETRYCANCEL = 0x5,
+        MB_ICONERROR = 0x10,
+        MB_ICONSTOP = MB_ICONERROR,
+        MB_ICONQUESTION = 0x20,
+        MB_ICONWARNING = 0x30,
+        MB_ICONEXCLAMATION = MB_ICONWARNING,
+        MB_ICONINFORMATION = 0x40,
+        MB_DEFBUTTON1 = 0x000,
+        MB_DEFBUTTON2 = 0x100,
+        MB_DEFBUTTON3 = 0x200,
+        MB_TYPEMASK = 0x00F,
+        MB_ICONMASK = 0x0F0,
+        MB_DEFMASK = 0xF00,
+    };
+    enum : int {
+        IDOK = 1,
+        IDCANCEL = 2,
+        IDABORT = 3,
+        IDRETRY = 4,
+        IDIGNORE = 5,
+        IDYES = 6,
+        IDNO = 7
+    };
+
+    // Call kinds, as recorded by ScriptedDialogs.
+    static inline const QString ErrorReportKind = QStringLiteral("errorReport");
+    static inline const QString MessageBoxKind = QStringLiteral("messageBox");
+
+    virtual ~Dialogs() = default;
+
+    // The error report: the message with "." appended, caption title(), stop icon, OK.
+    virtual void errorReport(const QString& message);
+    // Returns the IDxxx of the pressed button; flags combine one MB_ button set, one icon and
+    // one MB_DEFBUTTONn.
+    virtual int messageBox(const QString& text, const QString& caption, unsigned flags) = 0;
+
+    // The application title, caption of every error report.
+    const QString& title() const { return title_; }
+    void setTitle(const QString& title) { title_ = title; }
+
+    static QString errorReportText(const QString& message) { return message + QLatin1Char('.'); }
+    // The answers a flags value offers, left to right.
+    static std::vector<int> answersOf(unsigned flags);
+    // What Enter would answer: the MB_DEFBUTTONn button, the first when out of range.
+    static int defaultAnswer(unsigned flags);
+
+    // Makes dialogs the one that handlers inside owner (usually the main window) report to.
+    // The layer's own widgets and timers find it through their parent chain, so their
+    // callbacks are guarded without being told. dialogs must outlive owner's children.
+    static void attach(QObject* owner, Dialogs* dialogs);
+    // The Dialogs attached to object or its nearest ancestor; nullptr if none.
+    static Dialogs* of(const QObject* object);
+
+private:
+    QString title_ = QStringLiteral("Zarvel Converter");
+};
+
+// The real dialogs: Qt message boxes, application modal, over parentWindow.
+class QtDialogs : public Dialogs {
+public:
+    explicit QtDialogs(QWidget* parentWindow = nullptr) : parent_(parentWindow) {}
+    void setParentWindow(QWidget* parentWindow) { parent_ = parentWindow; }
+
+    int messageBox(const QString& text, const QString& caption, unsigned flags) override;
+
+private:
+    QPointer<QWidget> parent_;
+};
+
+struct DialogCall {
+    QString kind;
+    QString text; // as shown: the error report's text ends with the "."
+    QString caption;
+    unsigned flags = 0;
+    QVariant answer; // what the call returned
+};
+
+// Records every call and answers from per-kind queues of scripted answers; an empty queue
+// gives the default (for a message box, its default button). Never blocks.
+class ScriptedDialogs : public Dialogs {
+public:
+    void errorReport(const QString& message) override;
+    int messageBox(const QString& text, const QString& caption, unsigned flags) override;
+
+    // Queues the answer for the next call of kind (for messageBox: an IDxxx).
+    void script(const QString& kind, const QVariant& answer) { answers_[kind].push_back(answer); }
+    const std::vector<DialogCall>& calls() const { return calls_; }
+    // The texts of the error reports so far, each with its ".".
+    QStringList errorReports() const;
+    void clear();
+
+protected:
+    // Records call, answering it with the next scripted answer of its kind or fallback.
+    QVariant answer(DialogCall call, const QVariant& fallback);
+
+private:
+    std::map<QString, std::deque<QVariant>> answers_;
+    std::vector<DialogCall> calls_;
+};
+
+// Shows the error report for the exception in flight; never throws. Without dialogs the
+// message goes to the log, so that an unattached widget still cannot leak an exception.
+void reportHandlerError(Dialogs* dialogs, std::exception_ptr error) noexcept;
+
+// Runs f(args...) as a handler: an exception abandons it and is shown in the error report
+// instead of travelling on into Qt. Returns whether f ran to its end.
+template <class F, class... Args> bool guarded(Dialogs* dialogs, F&& f, Args&&... args) noexcept {
+    try {
+        std::invoke(std::forward<F>(f), std::forward<Args>(args)...);
+        return true;
+    } catch (...) {
+        reportHandlerError(dialogs, std::current_exception());
+        return false;
+    }
+}
+
+template <class F, class... Args> bool guarded(Dialogs& dialogs, F&& f, Args&&... args) noexcept {
+    return guarded(&dialogs, std::forward<F>(f), std::forward<Args>(args)...);
+}
+
+// The same, reporting to the Dialogs attached to context's window.
+template <class F, class... Args>
+bool guardedFor(const QObject* context, F&& f, Args&&... args) noexcept {
+    return guarded(Dialogs::of(context), std::forward<F>(f), std::forward<Args>(args)...);
+}
+
+// Wraps a handler for connect(): signal arguments are passed on when f takes them, dropped
+// otherwise, e.g. connect(action, &QAction::triggered, this, guard(dialogs, [this] { ... })).
+template <class F> auto guard(Dialogs& dialogs, F f) {
+    return [d = &dialogs, f = std::move(f)](auto&&... args) mutable {
+        if constexpr (std::is_invocable_v<F&, decltype(args)...>)
+            guarded(d, f, std::forward<decltype(args)>(args)...);
+        else
+            guarded(d, f);
+    };
+}

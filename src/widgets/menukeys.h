@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QAction>
+#include <QKeyCombination>
+#include <QKeySequence>
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+// Menu shortcut keys that act for the whole window before the focused control sees them,
+// editors included (they would otherwise claim Ctrl+C, Del and the like through
+// ShortcutOverride, and a QAction shortcut would never fire). For a registered key pressed
+// anywhere in the window: the menu's OnClick runs first, then the item is triggered if it is
+// enabled now, and the key is consumed either way. No QAction shortcut is registered.
+// Keys meant for an open popup menu or a modal dialog are left alone.
+// Handlers run guarded, reporting to the Dialogs attached to the window.
+class MenuKeyRouter : public QObject {
+    Q_OBJECT
+public:
+    // Filters the application's events for window's widgets; a child of window.
+    explicit MenuKeyRouter(QWidget* window);
+    ~MenuKeyRouter() override;
+
+    // Routes key (its first chord; Shift, Ctrl, Alt and Meta must match exactly) to item.
+    // menuOnClick is the OnClick of the menu holding item (for nested menus, one function that
+    // runs them outermost first). The item's text gets the key's name after a tab, so the menu
+    // shows it. The first item registered for a key wins.
+    void add(const QKeySequence& key, QAction* item, std::function<void()> menuOnClick = {});
+
+    // The key of a key event as it is matched: keypad and group modifiers left out.
+    static QKeyCombination combinationOf(const QKeyEvent& event);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Entry {
+        QKeyCombination key;
+        QPointer<QAction> item;
+        std::function<void()> menuOnClick;
+    };
+    const Entry* find(QKeyCombination key) const;
+    void run(const Entry& entry);
+
+    QPointer<QWidget> window_;
+    std::vector<Entry> entries_;
+};
