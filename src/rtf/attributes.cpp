@@ -1,0 +1,91 @@
+#include "attributes.h"
+
+#include <QFont>
+#include <QTextBlock>
+#include <QTextCharFormat>
+#include <QTextDocument>
+#include <QTextList>
+
+namespace rtf {
+
+bool isBold(const QTextCharFormat& f) {
+    return f.fontWeight() >= QFont::DemiBold;
+}
+
+bool isUnderlined(const QTextCharFormat& f) {
+    // fontUnderline() is false for dotted, wavy... styles.
+    if (f.hasProperty(QTextFormat::TextUnderlineStyle))
+        return f.underlineStyle() != QTextCharFormat::NoUnderline;
+    return f.fontUnderline();
+}
+
+bool hasAutomaticColor(const QTextCharFormat& f) {
+    return !f.hasProperty(QTextFormat::ForegroundBrush) || f.foreground().style() == Qt::NoBrush;
+}
+
+QString faceName(const QTextCharFormat& f) {
+    if (f.hasProperty(QTextFormat::FontFamilies)) {
+        const QStringList names = f.fontFamilies().toStringList();
+        if (!names.isEmpty()) return names.first();
+    }
+    return {};
+}
+
+Pitch pitch(const QTextCharFormat& f) {
+    if (!f.hasProperty(QTextFormat::FontFixedPitch)) return Pitch::Default;
+    return f.fontFixedPitch() ? Pitch::Fixed : Pitch::Variable;
+}
+
+void setPitch(QTextCharFormat& f, Pitch p) {
+    if (p == Pitch::Default)
+        f.clearProperty(QTextFormat::FontFixedPitch);
+    else
+        f.setFontFixedPitch(p == Pitch::Fixed);
+}
+
+Family family(const QTextCharFormat& f) {
+    if (!f.hasProperty(QTextFormat::FontStyleHint)) return Family::Nil;
+    switch (f.fontStyleHint()) {
+    case QFont::Serif:
+        return Family::Roman;
+    case QFont::SansSerif:
+        return Family::Swiss;
+    case QFont::TypeWriter:
+    case QFont::Monospace:
+        return Family::Modern;
+    case QFont::Cursive:
+        return Family::Script;
+    case QFont::Decorative:
+    case QFont::Fantasy:
+        return Family::Decor;
+    case QFont::System:
+        return Family::Tech;
+    default:
+        return Family::Nil;
+    }
+}
+
+void setFamily(QTextCharFormat& f, Family fam) {
+    static constexpr QFont::StyleHint hints[] = {
+        QFont::AnyStyle, QFont::Serif,      QFont::SansSerif, QFont::TypeWriter,
+        QFont::Cursive,  QFont::Decorative, QFont::System};
+    if (fam == Family::Nil)
+        f.clearProperty(QTextFormat::FontStyleHint);
+    else
+        f.setFontStyleHint(hints[int(fam)]);
+}
+
+QString defaultFace(const QTextDocument& doc) {
+    const QString name = doc.defaultFont().family();
+    return name.isEmpty() ? QStringLiteral("Times New Roman") : name;
+}
+
+bool isBullet(const QTextBlock& block) {
+    const QTextList* list = block.textList();
+    if (!list) return false;
+    const auto style = list->format().style();
+    return style == QTextListFormat::ListDisc || style == QTextListFormat::ListCircle ||
+           style == QTextListFormat::ListSquare;
+}
+
+} // namespace rtf

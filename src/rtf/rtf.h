@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <stdexcept>
+
+class QTextDocument;
+
+// RTF reader and writer for the Scratchpad's QTextDocument.
+//
+// How the document holds what an RTF file carries (the Scratchpad's formatting tools read and
+// write the same attributes; rtf/attributes.h has the helpers):
+// - bold: fontWeight QFont::Bold (reader writes QFont::Normal explicitly when off); the writer
+//   takes any weight from QFont::DemiBold up as bold.
+// - italic, strike-out: fontItalic, fontStrikeOut. Underline: any underlineStyle other than
+//   NoUnderline (the reader sets fontUnderline).
+// - size: fontPointSize, \fsN / 2 (a half point survives). Without the property the writer uses
+//   the document's default font size, or 12 when that is unknown.
+// - colour: automatic colour is NO ForegroundBrush property; an explicit colour, black
+//   included, is a solid ForegroundBrush. The two stay different through a round trip.
+// - face: fontFamilies() first entry. Pitch is FontFixedPitch: absent = default (\fprq0),
+//   true = fixed (\fprq1), false = variable (\fprq2). The RTF font family is FontStyleHint:
+//   absent = \fnil, Serif = \froman, SansSerif = \fswiss, TypeWriter = \fmodern,
+//   Cursive = \fscript, Decorative = \fdecor, System = \ftech. The character set of a face
+//   is not kept: the writer declares every face \fcharset0.
+// - paragraph alignment: QTextBlockFormat alignment Qt::AlignLeft / AlignHCenter / AlignRight /
+//   AlignJustify.
+// - bullets: the block belongs to a QTextList whose style is ListDisc (the reader makes one list
+//   per run of consecutive bullet paragraphs); the writer also takes ListCircle and
+//   ListSquare as bullets and writes numbered lists with their number as {\pntext}.
+// - the character format of an empty paragraph is its block char format
+//   (QTextCursor::insertBlock / setBlockCharFormat), written before its \par.
+namespace rtf {
+
+// Carries the message the user sees; the program's error guard shows what().
+class Error : public std::runtime_error {
+public:
+    explicit Error(const QString& message) : std::runtime_error(message.toStdString()) {}
+};
+
+struct ReadResult {
+    // The bytes did not start with "{\rtf" and were read as plain text.
+    bool plainFallback = false;
+};
+
+// Replaces the whole content of doc. Never fails: broken RTF is read as far as it goes.
+// Building is fastest into a document that no view shows yet (hand it to the editor after);
+// undo is off while reading, restored after, and the load is not undoable.
+ReadResult readRtf(const QByteArray& data, QTextDocument& doc);
+
+// 7-bit RTF that other word processors read back with the same text and formatting.
+QByteArray writeRtf(const QTextDocument& doc);
+
+// Throw Error("Cannot open file PATH") or Error("Failed to Load Stream"); doc is untouched then.
+ReadResult loadDocument(const QString& path, QTextDocument& doc);
+
+// Writes a temporary file beside path and renames it over path, so a failure leaves an
+// existing file whole. Throws Error("Cannot create file PATH") or Error("Failed to Save Stream").
+void saveDocument(const QString& path, const QTextDocument& doc);
+
+} // namespace rtf

@@ -1,0 +1,344 @@
+#include "attributes.h"
+#include "rtf.h"
+
+#include <QColor>
+#include <QFont>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextList>
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <tuple>
+
+namespace rtf {
+
+namespace {
+
+// Unicode -> Windows-1252 for the 0x80..0x9F block; 0xA0..0xFF are the same in both.
+int cp1252Byte(char16_t c) {
+    if (c >= 0xA0 && c <= 0xFF) return c;
+    static const std::map<char16_t, int> high = {
+        {0x20AC, 0x80}, {0x201A, 0x82}, {0x0192, 0x83}, {0x201E, 0x84}, {0x2026, 0x85},
+        {0x2020, 0x86}, {0x2021, 0x87}, {0x02C6, 0x88}, {0x2030, 0x89}, {0x0160, 0x8A},
+        {0x2039, 0x8B}, {0x0152, 0x8C}, {0x017D, 0x8E}, {0x2018, 0x91}, {0x2019, 0x92},
+        {0x201C, 0x93}, {0x201D, 0x94}, {0x2022, 0x95}, {0x2013, 0x96}, {0x2014, 0x97},
+        {0x02DC, 0x98}, {0x2122, 0x99}, {0x0161, 0x9A}, {0x203A, 0x9B}, {0x0153, 0x9C},
+        {0x017E, 0x9E}, {0x0178, 0x9F}};
+    auto it = high.find(c);
+    return it == high.end() ? -1 : it->second;
+}
+
+struct FontKey {
+    QString name;
+    Pitch pitch;
+    Family family;
+    bool operator<(const FontKey& o) const {
+        return std::tie(name, pitch, family) < std::tie(o.name, o.pitch, o.family);
+    }
+};
+
+struct Props {
+    bool bold = false, italic = false, underline = false, strike = false;
+    int font = 0;
+    int halfPoints = 24;
+    int color = 0; // 0: automatic
+};
+
+// Long lines are broken only between text characters, where a line end is never taken
+// as a control word's delimiter.
+constexpr int lineLimit = 200;
+
+class Writer {
+public:
+    explicit Writer(const QTextDocument& doc) : doc_(doc) {
+        const QFont def = doc.defaultFont();
+        defaultName_ = defaultFace(doc);
+        defaultHalfPoints_ = def.pointSizeF() > 0 ? int(std::lround(def.pointSizeF() * 2)) : 24;
+        fontIds_.emplace(FontKey{defaultName_, Pitch::Default, Family::Nil}, 0);
+        fonts_.push_back({defaultName_, Pitch::Default, Family::Nil});
+    }
+
+    QByteArray run();
+
+private:
+    int fontId(const QTextCharFormat& f);
+    int colorId(const QTextCharFormat& f);
+    Props props(const QTextCharFormat& f);
+    void collect(const QTextCharFormat& f) { props(f); }
+
+    void word(const char* w) {
+        out_ += '\\';
+        out_ += w;
+        column_ += int(qstrlen(w)) + 1;
+        delimit_ = true;
+    }
+    void word(const char* w, int n) {
+        word(w);
+        const QByteArray num = QByteArray::number(n);
+        out_ += num;
+        column_ += int(num.size());
+    }
+    void raw(const char* s) {
+        out_ += s;
+        column_ += int(qstrlen(s));
+        delimit_ = false;
+    }
+    void newline() {
+        out_ += "\r\n";
+        column_ = 0;
+        delimit_ = false;
+    }
+    void beforeText() {
+        if (delimit_) {
+            out_ += ' ';
+            ++column_;
+            delimit_ = false;
+        }
+        if (column_ >= lineLimit) newline();
+    }
+    void text(const QString& s);
+    void writeProps(const Props& p, const Props* previous);
+    void writeList(const QTextBlock& block, const Props& first);
+
+    const QTextDocument& doc_;
+    QString defaultName_;
+    int defaultHalfPoints_;
+    std::map<FontKey, int> fontIds_;
+    std::vector<FontKey> fonts_;
+    std::map<QRgb, int> colorIds_;
+    std::vector<QRgb> colors_;
+    QByteArray out_;
+    int column_ = 0;
+    bool delimit_ = false;
+};
+
+int Writer::fontId(const QTextCharFormat& f) {
+    QString name = faceName(f);
+    if (name.isEmpty()) name = defaultName_;
+    FontKey key{name, pitch(f), family(f)};
+    auto [it, inserted] = fontIds_.emplace(key, int(fonts_.size()));
+    if (inserted) fonts_.push_back(key);
+    return it->second;
+}
+
+int Writer::colorId(const QTextCharFormat& f) {
+    if (hasAutomaticColor(f)) return 0;
+    const QRgb rgb = f.foreground().color().rgb() & 0xFFFFFF;
+    auto [it, inserted] = colorIds_.emplace(rgb, int(colors_.size()) + 1);
+    if (inserted) colors_.push_back(rgb);
+    return it->second;
+}
+
+Props Writer::props(const QTextCharFormat& f) {
+    Props p;
+    p.bold = isBold(f);
+    p.italic = f.fontItalic();
+    p.underline = isUnderlined(f);
+    p.strike = f.fontStrikeOut();
+    p.font = fontId(f);
+    if (f.hasProperty(QTextFormat::FontPointSize))
+        p.halfPoints = std::clamp(int(std::lround(f.fontPointSize() * 2)), 2, 3276);
+    else
+        p.halfPoints = defaultHalfPoints_;
+    p.color = colorId(f);
+    return p;
+}
+
+void Writer::text(const QString& s) {
+    for (const QChar qc : s) {
+        const char16_t c = qc.unicode();
+        switch (c) {
+        case '\t':
+            word("tab");
+            continue;
+        case 0x2028:
+        case 0x2029:
+            word("line");
+            continue;
+        case 0xFFFC: // an object (image) has no text to write
+        case 0xFDD0: // frame boundaries
+        case 0xFDD1:
+            continue;
+        default:
+            break;
+        }
+        if (c < 0x20) continue;
+        beforeText();
+        if (c == '\\' || c == '{' || c == '}') {
+            out_ += '\\';
+            out_ += char(c);
+            column_ += 2;
+        } else if (c < 0x80) {
+            out_ += char(c);
+            ++column_;
+        } else if (const int b = cp1252Byte(c); b >= 0) {
+            static const char hex[] = "0123456789abcdef";
+            out_ += "\\'";
+            out_ += hex[b >> 4];
+            out_ += hex[b & 15];
+            column_ += 4;
+        } else {
+            // Signed 16-bit, as RTF defines it; the "?" is the fallback for old readers.
+            const int n = c > 32767 ? int(c) - 65536 : int(c);
+            const QByteArray num = QByteArray::number(n);
+            out_ += "\\u";
+            out_ += num;
+            out_ += '?';
+            column_ += 3 + int(num.size());
+        }
+    }
+}
+
+void Writer::writeProps(const Props& p, const Props* prev) {
+    if (!prev || prev->bold != p.bold) p.bold ? word("b") : word("b", 0);
+    if (!prev || prev->italic != p.italic) p.italic ? word("i") : word("i", 0);
+    if (!prev || prev->underline != p.underline) p.underline ? word("ul") : word("ulnone");
+    if (!prev || prev->strike != p.strike) p.strike ? word("strike") : word("strike", 0);
+    if (!prev || prev->font != p.font) word("f", p.font);
+    if (!prev || prev->halfPoints != p.halfPoints) word("fs", p.halfPoints);
+    if (!prev || prev->color != p.color) word("cf", p.color);
+}
+
+void Writer::writeList(const QTextBlock& block, const Props& first) {
+    const QTextList* list = block.textList();
+    if (!list) return;
+    // The old \pn form: every reader shows {\pntext}, and those that know \pn draw the
+    // bullet themselves.
+    if (isBullet(block)) {
+        raw("{");
+        word("pntext");
+        word("f", first.font);
+        raw("\\'95");
+        word("tab");
+        raw("}{\\*");
+        word("pn");
+        word("pnlvlblt");
+        word("pnf", first.font);
+        word("pnindent", 0);
+        raw("{");
+        word("pntxtb");
+        raw("\\'95}}");
+    } else {
+        const char* style = "pndec";
+        switch (list->format().style()) {
+        case QTextListFormat::ListLowerAlpha:
+            style = "pnlcltr";
+            break;
+        case QTextListFormat::ListUpperAlpha:
+            style = "pnucltr";
+            break;
+        case QTextListFormat::ListLowerRoman:
+            style = "pnlcrm";
+            break;
+        case QTextListFormat::ListUpperRoman:
+            style = "pnucrm";
+            break;
+        default:
+            break;
+        }
+        raw("{");
+        word("pntext");
+        word("f", first.font);
+        text(list->itemText(block));
+        word("tab");
+        raw("}{\\*");
+        word("pn");
+        word("pnlvlbody");
+        word("pnf", first.font);
+        word("pnindent", 0);
+        word("pnstart", 1);
+        word(style);
+        raw("{");
+        word("pntxta");
+        text(QStringLiteral("."));
+        raw("}}");
+    }
+    word("fi", -360);
+    word("li", 720);
+}
+
+QByteArray Writer::run() {
+    // The tables come first in the file, so every format is looked at once before writing.
+    for (QTextBlock b = doc_.begin(); b.isValid(); b = b.next()) {
+        collect(b.charFormat());
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            collect(it.fragment().charFormat());
+    }
+
+    out_.reserve(qsizetype(doc_.characterCount()) * 11 / 10 + 256);
+    raw("{");
+    word("rtf", 1);
+    word("ansi");
+    word("ansicpg", 1252);
+    word("deff", 0);
+    word("uc", 1);
+    newline();
+    raw("{");
+    word("fonttbl");
+    static const char* families[] = {"fnil",    "froman", "fswiss", "fmodern",
+                                     "fscript", "fdecor", "ftech"};
+    for (std::size_t i = 0; i < fonts_.size(); ++i) {
+        raw("{");
+        word("f", int(i));
+        word(families[int(fonts_[i].family)]);
+        if (fonts_[i].pitch != Pitch::Default)
+            word("fprq", fonts_[i].pitch == Pitch::Fixed ? 1 : 2);
+        word("fcharset", 0);
+        QString name = fonts_[i].name;
+        name.replace(u';', u',');
+        text(name);
+        raw(";}");
+    }
+    raw("}");
+    newline();
+    raw("{");
+    word("colortbl");
+    raw(";");
+    for (QRgb rgb : colors_) {
+        word("red", qRed(rgb));
+        word("green", qGreen(rgb));
+        word("blue", qBlue(rgb));
+        raw(";");
+    }
+    raw("}");
+    newline();
+
+    for (QTextBlock b = doc_.begin(); b.isValid(); b = b.next()) {
+        word("pard");
+        const Qt::Alignment align = b.blockFormat().alignment() & Qt::AlignHorizontal_Mask;
+        if (align & Qt::AlignHCenter)
+            word("qc");
+        else if (align & (Qt::AlignRight | Qt::AlignTrailing))
+            word("qr");
+        else if (align & Qt::AlignJustify)
+            word("qj");
+        else
+            word("ql");
+        auto it = b.begin();
+        // An empty paragraph writes its own character format, so the next text typed there
+        // keeps it.
+        Props current = props(it.atEnd() ? b.charFormat() : it.fragment().charFormat());
+        writeList(b, current);
+        writeProps(current, nullptr);
+        for (; !it.atEnd(); ++it) {
+            const QTextFragment frag = it.fragment();
+            const Props p = props(frag.charFormat());
+            writeProps(p, &current);
+            current = p;
+            text(frag.text());
+        }
+        word("par");
+        newline();
+    }
+    raw("}");
+    return out_;
+}
+
+} // namespace
+
+QByteArray writeRtf(const QTextDocument& doc) {
+    return Writer(doc).run();
+}
+
+} // namespace rtf
