@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -175,6 +176,26 @@ TEST(MenuKeyRouter, OtherWindowsKeepTheirKeys) {
     QTest::keyClick(other.windowHandle(), Qt::Key_Delete);
     EXPECT_TRUE(w.log.isEmpty());
     EXPECT_EQ(otherLine->text(), "");
+}
+
+TEST(MenuKeyRouter, KeySentStraightToTheWidgetIsRouted) {
+    MenuWindow w;
+    w.editor->setFocus();
+    QTest::keyClick(w.editor, Qt::Key_Delete);
+    EXPECT_EQ(w.log, (QStringList{"menu", "delete"}));
+    EXPECT_EQ(w.editor->toPlainText(), "abc");
+}
+
+TEST(MenuKeyRouter, ModalDialogKeepsTheKeys) {
+    MenuWindow w;
+    w.line->setFocus();
+    QDialog dialog(&w.window);
+    dialog.setModal(true);
+    dialog.show();
+    ASSERT_EQ(QApplication::activeModalWidget(), &dialog);
+    QTest::keyClick(w.line, Qt::Key_Delete);
+    EXPECT_TRUE(w.log.isEmpty());
+    dialog.close();
 }
 
 TEST(MenuKeyRouter, OpenPopupMenuKeepsTheKeys) {
