@@ -1,0 +1,22 @@
+#include "application.h"
+
+#include "pictures.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QStyleFactory>
+
+void prepareApplication(QApplication& app) {
+    // One style everywhere, so the window looks the same on every desktop and in tests.
+    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) app.setStyle(fusion);
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"),
+                                QStringLiteral("Sans Serif")});
+    QFont::insertSubstitutions(QStringLiteral("Times New Roman"),
+                               {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif"),
+                                QStringLiteral("Serif")});
+    QFont::insertSubstitutions(QStringLiteral("Terminal"),
+                               {QStringLiteral("Liberation Mono"),
+                                QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Monospace")});
+    app.setWindowIcon(drawPicture(Picture::ApplicationIcon));
+}

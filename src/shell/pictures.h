@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QIcon>
+#include <QPixmap>
+
+// The program's pictures, drawn at run time so no image files need shipping.
+enum class Picture { None, ApplicationIcon, Bullets, AlignLeft, AlignCenter, AlignRight, Colours };
+
+QIcon drawPicture(Picture picture);
+// The About box's picture, 116 x 87 pixels.
+QPixmap drawAboutPicture();

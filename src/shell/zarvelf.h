@@ -1,0 +1,190 @@
+#pragma once
+
+#include "calculator.h"
+
+#include <QMainWindow>
+#include <QString>
+
+#include <cstdint>
+
+class QAction;
+class QGroupBox;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QTextEdit;
+class QFrame;
+class Dialogs;
+class MenuKeyRouter;
+class TSpeedButton;
+class TTimer;
+class TUpDown;
+struct Conversion;
+
+// The conversion buttons, in the order of their boxes and from top to bottom; each has a
+// field, a mouse-down handler and a click handler named after it.
+#define ZARVEL_CONVERSION_BUTTONS(X)                                                               \
+    X(incm)                                                                                        \
+    X(ftm) X(ydm) X(mikm) X(fc) X(sqin) X(sqft) X(sqyd) X(sqmi) X(sqac) X(cuin) X(cuft) X(cuyd)    \
+        X(ounces) X(lbs) X(cwt) X(tons) X(pints) X(quarts) X(gallons) X(horse)
+
+// The main window. One field per component, under the component's name; every handler under
+// its given name, defined in the folder of its subsystem.
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    // dialogs answers every modal interaction of the window and must outlive it.
+    explicit TForm1(Dialogs& dialogs, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    Dialogs& dialogs() const { return dialogs_; }
+
+    // The client area, laid out for 506 x 424 pixels.
+    QWidget* client;
+
+    // Calculator
+    QLabel* display;
+    QPushButton *back, *ce, *squroot, *oneover, *equal, *negate;
+    TSpeedButton *zero, *one, *two, *three, *four, *five, *six, *seven, *eight, *nine;
+    TSpeedButton *dot, *plus, *minus, *mult, *divide, *percent, *clear;
+    QPushButton *mc, *mr, *ms, *mplus, *mminus, *mmult, *mdivide;
+    QGroupBox* GroupBox1;
+    QLabel* memlabel;
+
+    // Conversions
+    QGroupBox *grplinear, *grparea, *grpvolume, *grpweight, *grpfluids, *grppower;
+#define ZARVEL_FIELD(name) TSpeedButton* name;
+    ZARVEL_CONVERSION_BUTTONS(ZARVEL_FIELD)
+#undef ZARVEL_FIELD
+
+    // Scratchpad
+    QLabel* Label1;
+    QFrame* editpanel;
+    TSpeedButton *boldbut, *italicbut, *underlinebut, *bulletbut, *leftjusbut, *centjusbut,
+        *rightjusbut;
+    QPushButton* colorbut;
+    QLineEdit* fontsize;
+    TUpDown* fontupdn;
+    QGroupBox* edgroup;
+    QTextEdit* editor;
+
+    // Menus
+    QMenu *File1, *Edit1, *EditEditor1, *Options1;
+    QAction *opene, *savee, *savease, *closee, *printe, *PrintSetup1, *exite;
+    QAction *Copym, *Pastem;
+    QAction *undoe, *cute, *copye, *pastee, *deletee, *selectalle, *fonte, *finde, *findnexte,
+        *replacee;
+    QAction *calcfocus, *edfocus, *showhints, *Help1, *About1;
+    QMenu *colorpop, *editpop;
+    QAction *cutp, *copyp, *pastep, *deletep, *selectallp;
+
+    TTimer *buttimer, *convtimer;
+
+    // Program-wide state the window works on.
+    Calculator calculator;
+    bool KeyFlash = false;
+    std::uint8_t ConversionGroup = 0;
+    QString DocumentName;
+    static inline const QString DefaultDocumentName = QStringLiteral("untitled.rtf");
+
+    // Start-up
+    void FormCreate(QObject* Sender);
+
+    // Calculator keys
+    void zeroClick(QObject* Sender);
+    void oneClick(QObject* Sender);
+    void twoClick(QObject* Sender);
+    void threeClick(QObject* Sender);
+    void fourClick(QObject* Sender);
+    void fiveClick(QObject* Sender);
+    void sixClick(QObject* Sender);
+    void sevenClick(QObject* Sender);
+    void eightClick(QObject* Sender);
+    void nineClick(QObject* Sender);
+    void dotClick(QObject* Sender);
+    void plusClick(QObject* Sender);
+    void minusClick(QObject* Sender);
+    void multClick(QObject* Sender);
+    void divideClick(QObject* Sender);
+    void equalClick(QObject* Sender);
+    void negateClick(QObject* Sender);
+    void squrootClick(QObject* Sender);
+    void oneoverClick(QObject* Sender);
+    void percentClick(QObject* Sender);
+    void backClick(QObject* Sender);
+    void ceClick(QObject* Sender);
+    void clearClick(QObject* Sender);
+    void mcClick(QObject* Sender);
+    void mrClick(QObject* Sender);
+    void msClick(QObject* Sender);
+    void mplusClick(QObject* Sender);
+    void mminusClick(QObject* Sender);
+    void mmultClick(QObject* Sender);
+    void mdivideClick(QObject* Sender);
+    // Returns whether the character was a calculator key.
+    bool equalKeyPress(QObject* Sender, QChar& Key);
+    void equalEnter(QObject* Sender);
+    void buttimerTimer(QObject* Sender);
+    void CopymClick(QObject* Sender);
+    void PastemClick(QObject* Sender);
+
+    // Conversions
+#define ZARVEL_HANDLERS(name)                                                                      \
+    void name##MouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift,     \
+                         int X, int Y);                                                            \
+    void name##Click(QObject* Sender);
+    ZARVEL_CONVERSION_BUTTONS(ZARVEL_HANDLERS)
+#undef ZARVEL_HANDLERS
+    void convtimerTimer(QObject* Sender);
+
+    // Scratchpad edit commands
+    void EditEditor1Click(QObject* Sender);
+    void editpopPopup(QObject* Sender);
+    void undoeClick(QObject* Sender);
+    void cuteClick(QObject* Sender);
+    void copyeClick(QObject* Sender);
+    void pasteeClick(QObject* Sender);
+    void deleteeClick(QObject* Sender);
+    void selectalleClick(QObject* Sender);
+    void cutpClick(QObject* Sender);
+    void copypClick(QObject* Sender);
+    void pastepClick(QObject* Sender);
+    void deletepClick(QObject* Sender);
+    void selectallpClick(QObject* Sender);
+    void editorEnter(QObject* Sender);
+
+    // Options
+    void calcfocusClick(QObject* Sender);
+    void edfocusClick(QObject* Sender);
+
+    // The last step of every calculator action and conversion: the keyboard focus goes to "=".
+    void focusReturn();
+    // Shows the calculator's display text and memory text.
+    void showCalculator();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildLayout();
+    void buildMenus();
+    void wireCalculator();
+    void wireConversions();
+    void wireScratchpad();
+    void wireOptions();
+    void layoutEditorGroup();
+
+    // The feedback step of the seventeen calculator speed buttons.
+    void keyFeedback(TSpeedButton* button);
+    // Runs a calculator operation, then shows its result and returns the focus to "=".
+    template <class F> void calculate(F&& operation);
+    void conversionMouseDown(TSpeedButton* button, const Conversion& row, Qt::MouseButton Button);
+    void conversionClick(TSpeedButton* button, const Conversion& row);
+    void selectionCommandsEnabled(QAction* cut, QAction* copy, QAction* paste, QAction* del);
+
+    Dialogs& dialogs_;
+    MenuKeyRouter* menuKeys_;
+};
