@@ -3,7 +3,7 @@
 # A machine that already has them installs nothing.
 set -euo pipefail
 
-packages=(cmake g++ make pkg-config qt6-base-dev libgl-dev libgtest-dev fonts-liberation locales)
+packages=(cmake g++ make pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev libgtest-dev fonts-liberation locales)
 [ "${ZARVEL_SETUP_EXTRA:-}" ] && read -r -a extra <<<"$ZARVEL_SETUP_EXTRA" && packages+=("${extra[@]}")
 
 missing=()

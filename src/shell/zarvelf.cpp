@@ -268,6 +268,8 @@ void TForm1::buildLayout() {
     }
     equal->setDefault(true);
     equal->setObjectName(QStringLiteral("equal"));
+    // The calculator's keyboard entry and its focus hook.
+    equal->installEventFilter(this);
 
     for (const SpeedKey& key : speedKeys) {
         auto* button = new TSpeedButton(QString::fromLatin1(key.caption), client);

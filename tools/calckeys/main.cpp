@@ -1,7 +1,16 @@
-// Presses calculator keys and conversions and prints the display after each one, as JSON lines.
-#include "calculator.h"
-#include "conversion.h"
-#include "keynames.h"
+// Presses calculator keys and conversions on the main window and prints, after each key, the
+// display, the memory label and the error report the key raised, as JSON lines.
+#include "application.h"
+#include "windowdriver.h"
+#include "zarvelf.h"
+
+#include "widgets/dialogs.h"
+#include "widgets/timer.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QTemporaryDir>
 
 #include <cstdio>
 #include <iostream>
@@ -9,8 +18,6 @@
 #include <vector>
 
 namespace {
-
-using Action = std::function<void(Calculator&)>;
 
 std::string jsonString(std::string_view s) {
     std::string out = "\"";
@@ -36,31 +43,54 @@ int main(int argc, char** argv) {
     if (keys.empty())
         for (std::string k; std::cin >> k;)
             keys.push_back(k);
-
-    std::vector<Action> actions;
     for (const std::string& key : keys) {
-        Action action = calculatorKeyAction(key);
-        if (!action) action = conversionKeyAction(key);
-        if (!action) {
+        if (!WindowDriver::isKnown(key)) {
             std::cerr << "calckeys: unknown key " << key << '\n';
             return 2;
         }
-        actions.push_back(std::move(action));
     }
 
-    Calculator calculator;
-    calculator.resetRegisters();
-    for (std::size_t i = 0; i < keys.size(); ++i) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Only the JSON lines are the tool's output; the platform's chatter is dropped.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+        if (type == QtCriticalMsg || type == QtFatalMsg)
+            std::cerr << message.toLocal8Bit().constData() << '\n';
+    });
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
+    // The window keeps its settings in the current directory; the tool leaves the user's alone.
+    QTemporaryDir workDir;
+    if (!workDir.isValid() || !QDir::setCurrent(workDir.path())) {
+        std::cerr << "calckeys: cannot create a working directory\n";
+        return 1;
+    }
+    prepareApplication(app);
+    TTimer::setManualClock(true);
+
+    ScriptedDialogs dialogs;
+    TForm1 form(dialogs);
+    form.show();
+    form.activateWindow();
+    QApplication::processEvents();
+    dialogs.clear();
+    WindowDriver driver(form);
+
+    for (const std::string& key : keys) {
+        const std::size_t reportsBefore = dialogs.errorReports().size();
+        driver.press(key);
+        const QStringList reports = dialogs.errorReports();
         std::string error = "null";
-        try {
-            actions[i](calculator);
-        } catch (const std::exception& e) {
-            error = jsonString(e.what());
+        if (std::size_t(reports.size()) > reportsBefore) {
+            QString message = reports.back();
+            if (message.endsWith(QLatin1Char('.'))) message.chop(1);
+            error = jsonString(message.toStdString());
         }
-        std::cout << "{\"key\":" << jsonString(keys[i])
-                  << ",\"display\":" << jsonString(calculator.displayText())
-                  << ",\"memory\":" << jsonString(calculator.memoryText()) << ",\"error\":" << error
-                  << "}\n";
+        std::cout << "{\"key\":" << jsonString(key)
+                  << ",\"display\":" << jsonString(form.display->text().toStdString())
+                  << ",\"memory\":" << jsonString(form.memlabel->text().toStdString())
+                  << ",\"error\":" << error << "}\n";
+        // Keys come from a person: the key feedback and conversion timers tick in between.
+        driver.elapse();
     }
     return 0;
 }

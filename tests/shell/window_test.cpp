@@ -1,0 +1,390 @@
+#include "windowfixture.h"
+
+#include "keyrun.h"
+
+#include "conversion.h"
+#include "widgets/hints.h"
+#include "widgets/speedbutton.h"
+#include "widgets/timer.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTextEdit>
+
+namespace {
+
+TEST_F(WindowTest, OpensWithItsCaptionLayoutAndFocus) {
+    EXPECT_EQ(form->windowTitle(), "Zarvel Conversion Calculator");
+    EXPECT_EQ(form->client->size(), QSize(506, 424));
+    EXPECT_EQ(focused(), form->equal);
+    EXPECT_TRUE(form->calcfocus->isChecked());
+    EXPECT_FALSE(form->edfocus->isChecked());
+    EXPECT_EQ(displayText(), "0");
+    EXPECT_EQ(form->memlabel->text(), "");
+    EXPECT_EQ(form->edgroup->title(), "Editor:");
+    EXPECT_TRUE(form->equal->isDefault());
+
+    const struct {
+        QWidget* widget;
+        QRect geometry;
+    } controls[] = {
+        {form->display, {13, 18, 162, 25}},    {form->back, {84, 60, 37, 25}},
+        {form->clear, {169, 60, 38, 25}},      {form->seven, {61, 96, 25, 25}},
+        {form->percent, {181, 125, 25, 25}},   {form->oneover, {181, 155, 25, 25}},
+        {form->equal, {181, 185, 25, 25}},     {form->mdivide, {32, 156, 25, 25}},
+        {form->GroupBox1, {4, 218, 181, 37}},  {form->grpvolume, {407, 4, 101, 97}},
+        {form->grppower, {330, 272, 173, 37}}, {form->horse, {11, 14, 152, 17}},
+        {form->cuft, {7, 45, 85, 16}},         {form->editpanel, {6, 282, 289, 37}},
+        {form->fontsize, {234, 6, 31, 23}},    {form->edgroup, {0, 319, 506, 105}},
+    };
+    for (const auto& c : controls)
+        EXPECT_EQ(c.widget->geometry(), c.geometry) << c.widget->objectName().toStdString();
+    EXPECT_EQ(form->incm->parentWidget(), form->grplinear);
+    EXPECT_EQ(form->incm->caption(), "In<->Cm");
+}
+
+TEST_F(WindowTest, OnlyTheEditorGroupFollowsAResize) {
+    const QRect display = form->display->geometry(), volume = form->grpvolume->geometry();
+    form->resize(form->width() + 120, form->height() + 80);
+    QApplication::processEvents();
+    const QSize client = form->client->size();
+    EXPECT_EQ(form->edgroup->geometry(), QRect(0, client.height() - 105, client.width(), 105));
+    EXPECT_EQ(form->editor->width(), client.width() - 4);
+    EXPECT_EQ(form->display->geometry(), display);
+    EXPECT_EQ(form->grpvolume->geometry(), volume);
+}
+
+TEST_F(WindowTest, MenusShowTheirItemsAndKeys) {
+    const QList<QAction*> menus = form->menuBar()->actions();
+    ASSERT_EQ(menus.size(), 4);
+    EXPECT_EQ(menus[0]->text(), "&File");
+    EXPECT_EQ(menus[1]->text(), "Edit (&Calculator)");
+    EXPECT_EQ(menus[2]->text(), "&Edit (Scratchpad)");
+    EXPECT_EQ(menus[3]->text(), "&Options");
+    const struct {
+        QAction* item;
+        const char* text;
+    } items[] = {
+        {form->opene, "&Open...\tCtrl+O"},  {form->savease, "Save &As..."},
+        {form->printe, "&Print\tCtrl+P"},   {form->Copym, "&Copy"},
+        {form->deletee, "&Delete\tDel"},    {form->copye, "&Copy\tCtrl+C"},
+        {form->findnexte, "Find Next\tF3"}, {form->Help1, "&Help\tF1"},
+        {form->showhints, "Show H&ints"},
+    };
+    for (const auto& i : items)
+        EXPECT_EQ(i.item->text(), i.text);
+    EXPECT_EQ(form->File1->actions().size(), 7);
+    EXPECT_EQ(form->EditEditor1->actions().size(), 10);
+    EXPECT_EQ(form->Options1->actions().size(), 5);
+}
+
+TEST_F(WindowTest, HintsStartAsLaidOut) {
+    EXPECT_TRUE(hintShown(form->mc));
+    EXPECT_EQ(form->mc->toolTip(), "Clear Memory");
+    EXPECT_TRUE(hintShown(form->boldbut));
+    EXPECT_EQ(form->colorbut->toolTip(), "Color");
+    EXPECT_FALSE(hintShown(form->incm));
+    EXPECT_EQ(form->incm->toolTip(), "Inches<->Centimetres");
+    EXPECT_EQ(form->sqyd->toolTip(), "");
+}
+
+// The same key names through the window (clicks, the paste command) and through the engine
+// give the same display after every key.
+TEST(WindowKeys, ClickedSequencesMatchTheEngine) {
+    const char* sequences[] = {
+        "2 + 3 * 4 =",
+        "5 + 3 CE 4 =",
+        "1 / 3 = * 3 =",
+        ". 5 + 1 =",
+        "5 0 + 2 0 0 % =",
+        "1 6 = sqrt + 1 =",
+        "4 = 1/x + 1 =",
+        "5 +/- Back +/-",
+        "2 . 5 0 MS Clear 5 M+ Mx M- M/ MR",
+        "3 MS Clear 5 + M+ =",
+        "1 2 incm:L 5",
+        "1 gallons:L gallons:R",
+        "3 7 fc:L fc:R",
+        "2 + 3 = incm:L + 1 =",
+        "paste:1,234.50 + 1 =",
+        "5 + 3 = paste:7 + 1 =",
+    };
+    for (const char* sequence : sequences) {
+        QTemporaryDir dir;
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(dir.path());
+        ScriptedDialogs dialogs;
+        TForm1 form(dialogs);
+        form.show();
+        QApplication::processEvents();
+        WindowDriver driver(form);
+        Calculator engine;
+        std::istringstream in(sequence);
+        for (std::string key; in >> key;) {
+            driver.press(key);
+            driver.elapse();
+            runKeys(engine, key, conversionKeyAction);
+            EXPECT_EQ(form.display->text().toStdString(), engine.displayText())
+                << sequence << " at " << key;
+            EXPECT_EQ(form.memlabel->text().toStdString(), engine.memoryText()) << sequence;
+        }
+        EXPECT_EQ(QApplication::focusWidget(), form.equal) << sequence;
+        EXPECT_TRUE(dialogs.calls().empty()) << sequence;
+        QDir::setCurrent(previous);
+    }
+}
+
+TEST_F(WindowTest, TypedKeysDriveTheCalculator) {
+    keys("type:1 type:2 type:+ type:3 Enter");
+    EXPECT_EQ(displayText(), "15");
+    keys("type:7 type:=");
+    EXPECT_EQ(displayText(), "7");
+    keys("type:a type:x Escape");
+    EXPECT_EQ(displayText(), "0");
+    driver->typeKey(Qt::Key_Backspace, QStringLiteral("\b"));
+    EXPECT_EQ(displayText(), "0");
+    keys("type:5 type:0 type:+ type:2 type:0 type:0 type:%");
+    EXPECT_EQ(displayText(), "25");
+}
+
+TEST_F(WindowTest, AKeyShowsItsButtonDownUntilTheTick) {
+    keys("type:5", false);
+    EXPECT_EQ(displayText(), "5");
+    EXPECT_TRUE(form->five->down());
+    EXPECT_TRUE(form->KeyFlash);
+    EXPECT_TRUE(form->buttimer->enabled());
+    driver->elapse();
+    EXPECT_FALSE(form->five->down());
+    EXPECT_FALSE(form->KeyFlash);
+    EXPECT_FALSE(form->buttimer->enabled());
+
+    keys("Escape", false);
+    EXPECT_TRUE(form->clear->down());
+    driver->elapse();
+    EXPECT_FALSE(form->clear->down());
+}
+
+TEST_F(WindowTest, TwoKeysWithinOneTickReleaseAtTheFirstTick) {
+    keys("type:5", false);
+    const int periods = form->buttimer->periodStarts();
+    keys("type:6", false);
+    EXPECT_EQ(form->buttimer->periodStarts(), periods) << "the timer was restarted";
+    EXPECT_FALSE(form->five->down());
+    EXPECT_TRUE(form->six->down());
+    // A click before the tick is shown like a key press.
+    driver->click(form->seven);
+    EXPECT_TRUE(form->seven->down());
+    EXPECT_FALSE(form->six->down());
+    driver->elapse();
+    EXPECT_FALSE(form->seven->down());
+    EXPECT_EQ(displayText(), "567");
+}
+
+TEST_F(WindowTest, AClickedKeyStaysUp) {
+    for (TSpeedButton* key :
+         {form->zero, form->nine, form->dot, form->plus, form->percent, form->clear}) {
+        driver->click(key);
+        EXPECT_FALSE(key->down()) << key->caption().toStdString();
+        EXPECT_EQ(focused(), form->equal);
+    }
+    EXPECT_FALSE(form->KeyFlash);
+}
+
+TEST_F(WindowTest, EnterPressesTheFocusedButtonAndSpaceToo) {
+    keys("5");
+    form->negate->setFocus();
+    driver->typeKey(Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_EQ(displayText(), "-5");
+    EXPECT_EQ(focused(), form->equal);
+    form->squroot->setFocus();
+    driver->typeKey(Qt::Key_Space, QStringLiteral(" "));
+    EXPECT_EQ(displayText(), "-5") << "the root of a negative number is refused";
+    EXPECT_EQ(focused(), form->equal);
+    // In the editor Enter makes a new line and leaves the calculator alone.
+    keys("+ 1");
+    form->editor->setFocus();
+    driver->typeKey(Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_EQ(displayText(), "1");
+    EXPECT_EQ(form->editor->document()->blockCount(), 2);
+}
+
+struct MouseCase {
+    const char* name;
+    std::function<void(WindowDriver&, TSpeedButton*)> action;
+    const char* displayAtPress; // after the press, before any release
+    const char* displayAfter;
+    bool downUntilTick;
+};
+
+TEST_F(WindowTest, ConversionDirectionFollowsTheMouse) {
+    const QPoint outside(-20, -20);
+    const MouseCase cases[] = {
+        {"left click", [](WindowDriver& d, TSpeedButton* b) { d.mousePress(b, Qt::LeftButton); },
+         "1", "0.3937008", false},
+        {"right press", [](WindowDriver& d, TSpeedButton* b) { d.mousePress(b, Qt::RightButton); },
+         "2.54", "2.54", true},
+        {"middle press",
+         [](WindowDriver& d, TSpeedButton* b) { d.mousePress(b, Qt::MiddleButton); }, "1", "1",
+         true},
+    };
+    for (const MouseCase& c : cases) {
+        keys("Clear 1");
+        c.action(*driver, form->incm);
+        EXPECT_EQ(displayText(), c.displayAtPress) << c.name;
+        EXPECT_TRUE(form->incm->down()) << c.name;
+        const Qt::MouseButton button = std::string(c.name).starts_with("left") ? Qt::LeftButton
+                                       : std::string(c.name).starts_with("right")
+                                           ? Qt::RightButton
+                                           : Qt::MiddleButton;
+        driver->mouseRelease(form->incm, button);
+        EXPECT_EQ(displayText(), c.displayAfter) << c.name;
+        EXPECT_EQ(form->incm->down(), c.downUntilTick) << c.name;
+        driver->elapse();
+        EXPECT_FALSE(form->incm->down()) << c.name;
+    }
+
+    keys("Clear 1");
+    driver->mousePress(form->incm, Qt::LeftButton);
+    driver->mouseRelease(form->incm, Qt::LeftButton, outside);
+    EXPECT_EQ(displayText(), "1") << "released outside";
+    EXPECT_TRUE(form->incm->down());
+    driver->elapse();
+    EXPECT_FALSE(form->incm->down());
+
+    driver->doubleClick(form->incm, Qt::LeftButton);
+    EXPECT_EQ(displayText(), "0.1550003") << "a double-click converts twice";
+    keys("Clear 1");
+    driver->doubleClick(form->incm, Qt::RightButton);
+    EXPECT_EQ(displayText(), "6.4516") << "a right double-click converts twice";
+}
+
+TEST_F(WindowTest, ConversionTimerRaisesOnlyTheLastPressedBox) {
+    keys("1", false);
+    driver->mousePress(form->incm, Qt::RightButton);
+    driver->mouseRelease(form->incm, Qt::RightButton);
+    driver->mousePress(form->sqin, Qt::RightButton);
+    driver->mouseRelease(form->sqin, Qt::RightButton);
+    EXPECT_EQ(form->ConversionGroup, 2);
+    form->convtimer->tick();
+    EXPECT_FALSE(form->sqin->down());
+    EXPECT_TRUE(form->incm->down());
+    EXPECT_FALSE(form->convtimer->enabled());
+}
+
+TEST_F(WindowTest, AConversionReturnsTheFocusToEquals) {
+    form->edfocus->trigger();
+    EXPECT_EQ(focused(), form->editor);
+    EXPECT_TRUE(form->edfocus->isChecked());
+    keys("incm:R");
+    EXPECT_EQ(focused(), form->equal);
+    EXPECT_TRUE(form->calcfocus->isChecked());
+    EXPECT_FALSE(form->edfocus->isChecked());
+    keys("type:5");
+    EXPECT_EQ(displayText(), "5");
+}
+
+TEST_F(WindowTest, ClickingTheEditorMovesTheCheckMark) {
+    driver->click(form->editor->viewport());
+    EXPECT_EQ(focused(), form->editor);
+    EXPECT_TRUE(form->edfocus->isChecked());
+    EXPECT_FALSE(form->calcfocus->isChecked());
+    keys("type:7");
+    EXPECT_EQ(form->editor->toPlainText(), "7");
+    EXPECT_EQ(displayText(), "0");
+    form->calcfocus->trigger();
+    EXPECT_EQ(focused(), form->equal);
+    EXPECT_TRUE(form->calcfocus->isChecked());
+}
+
+TEST_F(WindowTest, MenuKeysReachTheScratchpadWhateverHasTheFocus) {
+    form->editor->setPlainText(QStringLiteral("hello world"));
+    QTextCursor cursor = form->editor->textCursor();
+    cursor.setPosition(0);
+    cursor.setPosition(5, QTextCursor::KeepAnchor);
+    form->editor->setTextCursor(cursor);
+    form->equal->setFocus();
+    keys("1 2");
+
+    driver->typeKey(Qt::Key_Delete);
+    EXPECT_EQ(form->editor->toPlainText(), " world");
+    EXPECT_EQ(displayText(), "12");
+
+    cursor.setPosition(1);
+    cursor.setPosition(6, QTextCursor::KeepAnchor);
+    form->editor->setTextCursor(cursor);
+    QApplication::clipboard()->setText(QStringLiteral("before"));
+    driver->typeKey(Qt::Key_C, QString(QChar(3)), Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), "world");
+    EXPECT_EQ(displayText(), "12");
+    EXPECT_EQ(focused(), form->equal);
+
+    // Del with nothing selected: the Delete command is disabled and the editor never sees it.
+    form->editor->setFocus();
+    cursor.setPosition(0);
+    form->editor->setTextCursor(cursor);
+    driver->typeKey(Qt::Key_Delete);
+    EXPECT_EQ(form->editor->toPlainText(), " world");
+    EXPECT_FALSE(form->deletee->isEnabled());
+}
+
+TEST_F(WindowTest, OverflowIsReportedAndWhatWasDoneStays) {
+    const std::string nines = repeatKey("9", 23);
+    keys(nines + "* " + nines);
+    driver->typeKey(Qt::Key_Return, QStringLiteral("\r"));
+    ASSERT_EQ(dialogs.calls().size(), 1u);
+    const DialogCall& report = dialogs.calls().front();
+    EXPECT_EQ(report.kind, Dialogs::ErrorReportKind);
+    EXPECT_EQ(report.text, "Floating point overflow.");
+    EXPECT_EQ(report.caption, "Zarvel Converter");
+    EXPECT_EQ(report.flags, Dialogs::MB_OK | Dialogs::MB_ICONERROR);
+    EXPECT_EQ(displayText(), QString(23, QLatin1Char('9')));
+    EXPECT_EQ(form->calculator.OperandCount, 2);
+    keys("=");
+    EXPECT_EQ(dialogs.errorReports().size(), 2);
+    keys("Clear 3 =");
+    EXPECT_EQ(displayText(), "3");
+
+    // A conversion that overflows keeps the display; its button is raised by the tick.
+    form->calculator.ShowValue(1e36f);
+    form->showCalculator();
+    driver->mousePress(form->tons, Qt::RightButton);
+    driver->mouseRelease(form->tons, Qt::RightButton);
+    EXPECT_EQ(dialogs.errorReports().size(), 3);
+    EXPECT_EQ(displayText(), "1e+36");
+    EXPECT_TRUE(form->tons->down());
+    driver->elapse();
+    EXPECT_FALSE(form->tons->down());
+}
+
+TEST_F(WindowTest, DisplayCopyAndPasteUseTheClipboard) {
+    QClipboard* clipboard = QApplication::clipboard();
+    keys("1 / 3 =");
+    form->Copym->trigger();
+    EXPECT_EQ(clipboard->text(), "0.3333333");
+    form->Pastem->trigger();
+    EXPECT_EQ(displayText(), "03333333");
+    keys("CE");
+    form->Copym->trigger();
+    EXPECT_EQ(clipboard->text(), "0.3333333") << "an empty display copies nothing";
+    clipboard->setText(QStringLiteral("12\n34"));
+    form->Pastem->trigger();
+    EXPECT_EQ(displayText(), "12");
+    EXPECT_EQ(focused(), form->equal);
+    keys("3");
+    EXPECT_EQ(displayText(), "123");
+}
+
+TEST_F(WindowTest, MemoryLabelShowsTheStoredText) {
+    keys("2 . 5 0 MS Clear MR");
+    EXPECT_EQ(form->memlabel->text(), "2.50");
+    EXPECT_EQ(displayText(), "2.5");
+    keys("MC");
+    EXPECT_EQ(form->memlabel->text(), "");
+}
+
+} // namespace
