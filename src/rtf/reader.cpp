@@ -396,6 +396,15 @@ void sanitizeTail(QString& s, qsizetype from) {
     if (out != n) s.truncate(out);
 }
 
+// A face name is one line of letters: no controls, breaks or lone surrogate halves.
+void appendToName(QString& name, QStringView piece) {
+    for (const QChar c : piece)
+        if (c.unicode() >= 0x20 && c != QChar::LineSeparator && c != QChar::ParagraphSeparator &&
+            !c.isSurrogate() && c.unicode() != 0xFDD0 && c.unicode() != 0xFDD1 &&
+            c != QChar::ObjectReplacementCharacter)
+            name += c;
+}
+
 class Reader {
 public:
     explicit Reader(const QByteArray& data) : data_(data) {}
@@ -567,7 +576,7 @@ void Reader::flushBytes() {
     detail::decode(*bytesPage_, bytes_.constData(), bytes_.size(), decoded);
     bytes_.clear();
     if (bytesToFont_) {
-        if (!fonts_.empty()) fonts_.back().name += decoded;
+        if (!fonts_.empty()) appendToName(fonts_.back().name, decoded);
         return;
     }
     if (highSurrogate_) {
@@ -839,17 +848,17 @@ void Reader::onWord(const Token& t) {
         case Act::FFamily:
             if (!fonts_.empty()) fonts_.back().family = Family(a.value);
             break;
-        case Act::Unicode:
+        case Act::Unicode: {
+            const long long v = param < 0 ? (long long)param + 65536 : param;
+            if (v < 0 || v > 0xFFFF) break;
             if (!fonts_.empty() && !fonts_.back().nameDone) {
                 flushBytes();
-                const int v = param < 0 ? param + 65536 : param;
-                if (v >= 0 && v <= 0xFFFF) {
-                    char16_t u = char16_t(v);
-                    if (keepUnit(u)) fonts_.back().name += QChar(u);
-                }
+                const QChar u{char16_t(v)};
+                appendToName(fonts_.back().name, QStringView(&u, 1));
             }
             ucSkip_ = g.uc;
             break;
+        }
         case Act::UnicodeSkip:
             if (param >= 0 && param <= maxUc) g.uc = std::uint8_t(param);
             break;
@@ -983,8 +992,11 @@ void Reader::onWord(const Token& t) {
     case Act::Unicode: {
         flushBytes();
         const long long v = param < 0 ? (long long)param + 65536 : param;
-        if (v >= 0 && v <= 0xFFFF) appendUnicode(char16_t(v));
-        ucSkip_ = g.uc;
+        // Out of range, the \u means nothing and its fallback is the best text there is.
+        if (v >= 0 && v <= 0xFFFF) {
+            appendUnicode(char16_t(v));
+            ucSkip_ = g.uc;
+        }
         break;
     }
     case Act::UnicodeSkip:

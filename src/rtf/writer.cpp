@@ -138,7 +138,7 @@ Props Writer::props(const QTextCharFormat& f) {
     p.strike = f.fontStrikeOut();
     p.font = fontId(f);
     if (f.hasProperty(QTextFormat::FontPointSize))
-        p.halfPoints = std::clamp(int(std::lround(f.fontPointSize() * 2)), 2, 3276);
+        p.halfPoints = std::clamp(int(std::lround(f.fontPointSize() * 2)), 1, 3276);
     else
         p.halfPoints = defaultHalfPoints_;
     p.color = colorId(f);
@@ -261,7 +261,7 @@ void Writer::writeList(const QTextBlock& block, const Props& first) {
 QByteArray Writer::run() {
     // The tables come first in the file, so every format is looked at once before writing.
     for (QTextBlock b = doc_.begin(); b.isValid(); b = b.next()) {
-        collect(b.charFormat());
+        if (b.begin().atEnd()) collect(b.charFormat());
         for (auto it = b.begin(); !it.atEnd(); ++it)
             collect(it.fragment().charFormat());
     }

@@ -1,0 +1,172 @@
+// What the writer promises other programs: 7-bit RTF with font and colour tables, \pard and
+// \par around every paragraph, explicit on/off words, \'hh for Windows-1252, \uN? beyond it,
+// bullets in the \pn form. And what it promises the Scratchpad: nothing lost on reading back.
+#include "expect.h"
+#include "rtf/attributes.h"
+#include "rtf/rtf.h"
+
+#include <QColor>
+#include <QFont>
+#include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextList>
+#include <gtest/gtest.h>
+
+namespace {
+
+QTextCharFormat plain(double size = 12) {
+    QTextCharFormat f;
+    f.setFontFamilies(QStringList{"Liberation Serif"});
+    f.setFontPointSize(size);
+    return f;
+}
+
+// Five paragraphs: mixed formatting and scripts (centred), two bullets, an empty bold 20 pt
+// paragraph, and explicit black beside automatic colour with characters RTF escapes.
+void buildSample(QTextDocument& doc) {
+    QTextCursor c(&doc);
+    QTextBlockFormat centred;
+    centred.setAlignment(Qt::AlignHCenter);
+    c.setBlockFormat(centred);
+    c.insertText("Hello ", plain());
+    QTextCharFormat bold = plain(14);
+    bold.setFontWeight(QFont::Bold);
+    bold.setForeground(QColor(255, 0, 0));
+    c.insertText("bold", bold);
+    QTextCharFormat italic = plain();
+    italic.setFontItalic(true);
+    italic.setFontFamilies(QStringList{"Liberation Mono"});
+    rtf::setPitch(italic, rtf::Pitch::Fixed);
+    rtf::setFamily(italic, rtf::Family::Modern);
+    c.insertText(QString::fromUtf8(" κόσμε \U0001F600\t") + QChar(QChar::LineSeparator) +
+                     QString::fromUtf8("é€ 日本"),
+                 italic);
+
+    QTextBlockFormat left;
+    left.setAlignment(Qt::AlignLeft);
+    c.insertBlock(left, plain());
+    c.insertText("one", plain());
+    QTextListFormat lf;
+    lf.setStyle(QTextListFormat::ListDisc);
+    QTextList* list = c.createList(lf);
+    c.insertBlock(left, plain());
+    c.insertText("two", plain());
+    list->add(c.block());
+
+    QTextCharFormat mark = plain(20);
+    mark.setFontWeight(QFont::Bold);
+    c.insertBlock(left, mark);
+    QTextBlockFormat right;
+    right.setAlignment(Qt::AlignRight);
+    c.insertBlock(right, plain());
+    QTextCharFormat black = plain();
+    black.setForeground(QColor(0, 0, 0));
+    c.insertText("{black}", black);
+    QTextCharFormat under = plain();
+    under.setFontUnderline(true);
+    under.setFontStrikeOut(true);
+    c.insertText(" auto \\", under);
+}
+
+TEST(Writer, OutputIsSevenBitRtfWithTablesAndEscapes) {
+    QTextDocument doc;
+    buildSample(doc);
+    const QByteArray rtf = rtf::writeRtf(doc);
+    for (const char ch : rtf)
+        ASSERT_LT(static_cast<unsigned char>(ch), 0x80) << rtf.toStdString();
+    EXPECT_TRUE(rtf.startsWith("{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1"));
+    EXPECT_TRUE(rtf.contains("{\\fonttbl{\\f0")) << rtf.toStdString();
+    EXPECT_TRUE(rtf.contains("\\fmodern\\fprq1\\fcharset0 Liberation Mono;")) << rtf.toStdString();
+    // The first colour entry is empty: \cf0 is automatic, black is an entry of its own.
+    EXPECT_TRUE(rtf.contains("{\\colortbl;\\red255\\green0\\blue0;\\red0\\green0\\blue0;}"))
+        << rtf.toStdString();
+    EXPECT_TRUE(rtf.contains("\\u954?")) << "Greek as \\uN?";
+    EXPECT_TRUE(rtf.contains("\\u26085?\\u26412?")) << "CJK as \\uN?";
+    EXPECT_TRUE(rtf.contains("\\u-10179?\\u-8704?")) << "astral as a signed surrogate pair";
+    EXPECT_TRUE(rtf.contains("\\'e9\\'80")) << "Windows-1252 as \\'hh";
+    EXPECT_TRUE(rtf.contains("\\tab")) << rtf.toStdString();
+    EXPECT_TRUE(rtf.contains("\\line")) << rtf.toStdString();
+    EXPECT_TRUE(rtf.contains("\\{black\\}")) << rtf.toStdString();
+    EXPECT_TRUE(rtf.contains(" auto \\\\")) << rtf.toStdString();
+    EXPECT_TRUE(rtf.contains(
+        "\\pard\\qc\\b0\\i0\\ulnone\\strike0\\f1\\fs24\\cf0 Hello \\b\\fs28\\cf1 bold"))
+        << "every attribute at the paragraph start, changes after";
+    EXPECT_TRUE(rtf.contains("\\b0\\i\\f2\\fs24\\cf0"))
+        << "explicit off words, sizes in half points";
+    EXPECT_TRUE(rtf.contains("\\ul\\strike")) << rtf.toStdString();
+    EXPECT_TRUE(rtf.contains("\\pard\\qc")) << rtf.toStdString();
+    EXPECT_TRUE(rtf.contains("\\pard\\qr")) << rtf.toStdString();
+    // Bullets in the \pn form with the glyph in {\pntext}.
+    EXPECT_EQ(rtf.count("{\\pntext\\f1\\'95\\tab}{\\*\\pn\\pnlvlblt"), 2) << rtf.toStdString();
+    // Every paragraph opens with \pard and ends with \par.
+    const QString text = QString::fromLatin1(rtf);
+    EXPECT_EQ(text.count(QRegularExpression("\\\\pard(?![a-z])")), doc.blockCount());
+    EXPECT_EQ(text.count(QRegularExpression("\\\\par(?![a-z])")), doc.blockCount());
+    EXPECT_TRUE(rtf.endsWith("\\par\r\n}"));
+}
+
+TEST(Writer, ReadingBackKeepsEverything) {
+    QTextDocument doc;
+    buildSample(doc);
+    QTextDocument back;
+    rtf::readRtf(rtf::writeRtf(doc), back);
+    const QStringList lost = differences(documentJson(back), documentJson(doc));
+    EXPECT_TRUE(lost.isEmpty()) << lost.join("\n").toStdString();
+    ASSERT_EQ(back.blockCount(), 5);
+
+    const QTextBlock bullet1 = back.findBlockByNumber(1), bullet2 = back.findBlockByNumber(2);
+    ASSERT_NE(bullet1.textList(), nullptr);
+    EXPECT_EQ(bullet1.textList(), bullet2.textList()) << "one list per run of bullets";
+    EXPECT_EQ(bullet1.textList()->format().style(), QTextListFormat::ListDisc);
+    EXPECT_EQ(back.findBlockByNumber(3).textList(), nullptr);
+
+    // The empty paragraph keeps its character format for what is typed there next.
+    const QTextCharFormat mark = back.findBlockByNumber(3).charFormat();
+    EXPECT_TRUE(rtf::isBold(mark));
+    EXPECT_EQ(mark.fontPointSize(), 20);
+
+    // Explicit black and automatic colour stay apart.
+    const QTextBlock last = back.findBlockByNumber(4);
+    auto it = last.begin();
+    const QTextCharFormat black = it.fragment().charFormat();
+    EXPECT_FALSE(rtf::hasAutomaticColor(black));
+    EXPECT_EQ(black.foreground().color(), QColor(0, 0, 0));
+    ++it;
+    EXPECT_TRUE(rtf::hasAutomaticColor(it.fragment().charFormat()));
+
+    // Face, pitch and family survive.
+    QTextBlock::iterator f = back.begin().begin();
+    ++f;
+    ++f;
+    const QTextCharFormat italic = f.fragment().charFormat();
+    EXPECT_EQ(rtf::faceName(italic), "Liberation Mono");
+    EXPECT_EQ(rtf::pitch(italic), rtf::Pitch::Fixed);
+    EXPECT_EQ(rtf::family(italic), rtf::Family::Modern);
+}
+
+TEST(Writer, EmptyDocumentWritesOneEmptyParagraph) {
+    QTextDocument doc;
+    const QByteArray rtf = rtf::writeRtf(doc);
+    EXPECT_EQ(rtf.count("\\par\r\n"), 1);
+    QTextDocument back;
+    rtf::readRtf(rtf, back);
+    EXPECT_EQ(back.blockCount(), 1);
+    EXPECT_TRUE(back.toPlainText().isEmpty());
+}
+
+TEST(Writer, LongLinesAreBrokenWithoutChangingText) {
+    QTextDocument doc;
+    QTextCursor c(&doc);
+    const QString words = QString("word ").repeated(400) + QString::fromUtf8("é").repeated(300);
+    c.insertText(words);
+    const QByteArray rtf = rtf::writeRtf(doc);
+    for (const QByteArray& line : rtf.split('\n'))
+        EXPECT_LE(line.size(), 260);
+    QTextDocument back;
+    rtf::readRtf(rtf, back);
+    EXPECT_EQ(back.toPlainText(), words);
+}
+
+} // namespace
