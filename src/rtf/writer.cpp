@@ -10,6 +10,7 @@
 #include <cmath>
 #include <map>
 #include <tuple>
+#include <unordered_map>
 
 namespace rtf {
 
@@ -65,7 +66,12 @@ private:
     int fontId(const QTextCharFormat& f);
     int colorId(const QTextCharFormat& f);
     Props props(const QTextCharFormat& f);
-    void collect(const QTextCharFormat& f) { props(f); }
+    // The document shares one format among all fragments that look alike.
+    const Props& props(int formatIndex, const QTextCharFormat& f) {
+        auto it = byIndex_.find(formatIndex);
+        if (it == byIndex_.end()) it = byIndex_.emplace(formatIndex, props(f)).first;
+        return it->second;
+    }
 
     void word(const char* w) {
         out_ += '\\';
@@ -108,6 +114,7 @@ private:
     std::vector<FontKey> fonts_;
     std::map<QRgb, int> colorIds_;
     std::vector<QRgb> colors_;
+    std::unordered_map<int, Props> byIndex_;
     QByteArray out_;
     int column_ = 0;
     bool delimit_ = false;
@@ -261,9 +268,9 @@ void Writer::writeList(const QTextBlock& block, const Props& first) {
 QByteArray Writer::run() {
     // The tables come first in the file, so every format is looked at once before writing.
     for (QTextBlock b = doc_.begin(); b.isValid(); b = b.next()) {
-        if (b.begin().atEnd()) collect(b.charFormat());
+        if (b.begin().atEnd()) props(b.charFormatIndex(), b.charFormat());
         for (auto it = b.begin(); !it.atEnd(); ++it)
-            collect(it.fragment().charFormat());
+            props(it.fragment().charFormatIndex(), it.fragment().charFormat());
     }
 
     out_.reserve(qsizetype(doc_.characterCount()) * 11 / 10 + 256);
@@ -318,12 +325,14 @@ QByteArray Writer::run() {
         auto it = b.begin();
         // An empty paragraph writes its own character format, so the next text typed there
         // keeps it.
-        Props current = props(it.atEnd() ? b.charFormat() : it.fragment().charFormat());
+        Props current = it.atEnd()
+                            ? props(b.charFormatIndex(), b.charFormat())
+                            : props(it.fragment().charFormatIndex(), it.fragment().charFormat());
         writeList(b, current);
         writeProps(current, nullptr);
         for (; !it.atEnd(); ++it) {
             const QTextFragment frag = it.fragment();
-            const Props p = props(frag.charFormat());
+            const Props p = props(frag.charFormatIndex(), frag.charFormat());
             writeProps(p, &current);
             current = p;
             text(frag.text());

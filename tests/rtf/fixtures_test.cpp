@@ -54,6 +54,11 @@ TEST_P(RtfFile, ReadsAsExpectedAndSurvivesRoundTrip) {
     // The first read gives every unit all attributes, so this checks all of them.
     const QStringList lost = differences(again, read, false);
     EXPECT_TRUE(lost.isEmpty()) << "changed by the round trip: " << lost.join("\n").toStdString();
+
+    // What the writer wrote, it writes again byte for byte: nothing drifts with each save.
+    EXPECT_EQ(rtf::writeRtf(back), written);
+    for (const char c : written)
+        ASSERT_LT(static_cast<unsigned char>(c), 0x80);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, RtfFile, testing::ValuesIn(inputFiles()), caseName);

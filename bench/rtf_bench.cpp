@@ -1,0 +1,180 @@
+// Reading and writing a large generated document with the RTF codec, against Qt's own HTML
+// import and export of the same document. Each step runs once, in a child process forked after
+// the inputs exist, so that its peak memory is its own.
+//
+//   rtf_bench [MB...]        default: 1 10
+#include "rtf/rtf.h"
+
+#include <QColor>
+#include <QElapsedTimer>
+#include <QFont>
+#include <QGuiApplication>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextList>
+#include <cstdio>
+#include <cstdlib>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+long rssKb() {
+    long pages = 0, resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(f);
+    }
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+long peakKb() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_maxrss;
+}
+
+// Words, formatting and paragraph shapes from a fixed pseudo-random sequence.
+void generate(QTextDocument& doc, qsizetype targetChars) {
+    static const char* words[] = {"allotment", "beans",  "compost", "dig",     "early",
+                                  "frost",     "garden", "harvest", "irises",  "june",
+                                  "kale",      "leeks",  "mulch",   "netting", "onions",
+                                  "peas",      "café",   "naïve",   "κήπος",   "огород"};
+    static const char* faces[] = {"Liberation Serif", "Liberation Sans", "Liberation Mono"};
+    static const QColor colours[] = {QColor(255, 0, 0), QColor(0, 128, 0), QColor(0, 0, 255),
+                                     QColor(0, 0, 0)};
+    static const Qt::Alignment aligns[] = {Qt::AlignLeft, Qt::AlignLeft, Qt::AlignHCenter,
+                                           Qt::AlignRight, Qt::AlignJustify};
+    unsigned seed = 12345;
+    auto next = [&](unsigned n) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) % n;
+    };
+    doc.setUndoRedoEnabled(false);
+    QTextCursor c(&doc);
+    c.beginEditBlock();
+    QTextList* list = nullptr;
+    QTextListFormat lf;
+    lf.setStyle(QTextListFormat::ListDisc);
+    bool first = true;
+    while (doc.characterCount() < targetChars) {
+        QTextBlockFormat bf;
+        const bool bullet = next(6) == 0;
+        bf.setAlignment(bullet ? Qt::AlignLeft : aligns[next(5)]);
+        if (!first)
+            c.insertBlock(bf);
+        else
+            c.setBlockFormat(bf);
+        first = false;
+        const unsigned runs = 1 + next(8);
+        for (unsigned r = 0; r < runs; ++r) {
+            QTextCharFormat f;
+            f.setFontFamilies(QStringList{faces[next(3)]});
+            f.setFontPointSize(8 + 2 * next(8));
+            f.setFontWeight(next(4) == 0 ? QFont::Bold : QFont::Normal);
+            f.setFontItalic(next(5) == 0);
+            f.setFontUnderline(next(7) == 0);
+            f.setFontStrikeOut(next(11) == 0);
+            if (next(3) == 0) f.setForeground(colours[next(4)]);
+            QString text;
+            const unsigned n = 3 + next(12);
+            for (unsigned w = 0; w < n; ++w) {
+                text += QString::fromUtf8(words[next(20)]);
+                text += next(9) == 0 ? QStringLiteral("\t") : QStringLiteral(" ");
+            }
+            c.insertText(text, f);
+        }
+        if (bullet) {
+            if (list)
+                list->add(c.block());
+            else
+                list = c.createList(lf);
+        } else {
+            list = nullptr;
+        }
+    }
+    c.endEditBlock();
+}
+
+struct Result {
+    double ms = 0;
+    long peakKb = 0;  // highest resident size during the step
+    long extraKb = 0; // above what the process held when the step began
+    qsizetype outSize = 0;
+};
+
+// Runs step in a child and brings back its time and memory.
+template <typename Step> Result measure(Step step) {
+    int fds[2];
+    if (pipe(fds) != 0) std::exit(1);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(fds[0]);
+        Result r;
+        const long before = rssKb();
+        QElapsedTimer t;
+        t.start();
+        r.outSize = step();
+        r.ms = double(t.nsecsElapsed()) / 1e6;
+        r.peakKb = peakKb();
+        r.extraKb = r.peakKb - before;
+        if (write(fds[1], &r, sizeof r) != sizeof r) _exit(1);
+        _exit(0);
+    }
+    close(fds[1]);
+    Result r;
+    if (read(fds[0], &r, sizeof r) != sizeof r) std::fprintf(stderr, "step failed\n");
+    close(fds[0]);
+    waitpid(pid, nullptr, 0);
+    return r;
+}
+
+void report(const char* what, const Result& r, const Result& qt) {
+    std::printf("  %-12s %9.1f ms  peak %7.1f MB (+%7.1f MB)  out %8.2f MB   vs Qt HTML: time "
+                "x%.2f, extra memory x%.2f\n",
+                what, r.ms, r.peakKb / 1024.0, r.extraKb / 1024.0, r.outSize / 1048576.0,
+                r.ms / qt.ms, double(r.extraKb) / double(std::max(qt.extraKb, 1L)));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    QGuiApplication app(argc, argv);
+    QList<int> sizes;
+    for (int i = 1; i < argc; ++i)
+        sizes << std::atoi(argv[i]);
+    if (sizes.isEmpty()) sizes = {1, 10};
+
+    for (const int mb : sizes) {
+        QTextDocument doc;
+        generate(doc, qsizetype(mb) * 1024 * 1024);
+        const QByteArray rtfBytes = rtf::writeRtf(doc);
+        const QString html = doc.toHtml();
+        std::printf("%d MB of text: %d characters, %d paragraphs, RTF %.2f MB, HTML %.2f MB\n", mb,
+                    doc.characterCount(), doc.blockCount(), rtfBytes.size() / 1048576.0,
+                    html.toUtf8().size() / 1048576.0);
+
+        const Result writeRtf = measure([&] { return rtf::writeRtf(doc).size(); });
+        const Result toHtml = measure([&] { return doc.toHtml().size() * 2; });
+        const Result readRtf = measure([&] {
+            QTextDocument d;
+            rtf::readRtf(rtfBytes, d);
+            return qsizetype(d.characterCount());
+        });
+        const Result setHtml = measure([&] {
+            QTextDocument d;
+            d.setUndoRedoEnabled(false);
+            d.setHtml(html);
+            return qsizetype(d.characterCount());
+        });
+        report("write RTF", writeRtf, toHtml);
+        report("toHtml", toHtml, toHtml);
+        report("read RTF", readRtf, setHtml);
+        report("setHtml", setHtml, setHtml);
+        std::fflush(stdout);
+    }
+    return 0;
+}
