@@ -2,7 +2,9 @@
 // import and export of the same document. Each step runs once, in a child process forked after
 // the inputs exist, so that its peak memory is its own.
 //
-//   rtf_bench [MB...]        default: 1 10
+//   rtf_bench [MB...]            default: 1 10
+//   rtf_bench --save FILE MB     writes the generated document as RTF, to check it elsewhere
+//   rtf_bench --stress [MB]      reads and writes hostile inputs of MB (default 1) each
 #include "rtf/rtf.h"
 
 #include <QColor>
@@ -137,12 +139,72 @@ void report(const char* what, const Result& r, const Result& qt) {
                 r.ms / qt.ms, double(r.extraKb) / double(std::max(qt.extraKb, 1L)));
 }
 
+// Inputs that stress one mechanism each; every one must stay about linear in its size.
+QList<QPair<const char*, QByteArray>> stressInputs(qsizetype size) {
+    auto repeat = [size](const QByteArray& unit) {
+        return "{\\rtf1 " + unit.repeated(std::max<qsizetype>(1, size / unit.size())) + "}";
+    };
+    auto numbered = [size](const char* head, const char* pattern, const char* tail) {
+        QByteArray table = head, body;
+        const int n = int(size / 32);
+        for (int i = 0; i < n; ++i)
+            table += QByteArray(pattern).replace("%", QByteArray::number(i));
+        body = table + tail;
+        for (int i = 0; i < n; ++i)
+            body += "\\f" + QByteArray::number(i) + "\\cf" + QByteArray::number(i) + " x";
+        return "{\\rtf1 " + body + "}";
+    };
+    return {
+        {"paragraphs", repeat("a\\par ")},
+        {"empty paragraphs", repeat("\\par ")},
+        {"runs", repeat("{\\b a}{\\i b}")},
+        {"alternating lists", repeat("{\\*\\pn\\pnlvlblt}a\\par\\pard b\\par ")},
+        {"nesting", repeat("{")},
+        {"skipped nesting", "{\\rtf1{\\*\\x" + QByteArray(size, '{') + "}"},
+        {"unicode", repeat("\\u233?")},
+        {"hex bytes", repeat("\\'e9")},
+        {"double-byte", "{\\rtf1\\ansicpg932 " + QByteArray(size, '\x95') + "}"},
+        {"faces", numbered("{\\fonttbl", "{\\f% F%;}", "}")},
+        {"colours", numbered("{\\colortbl;", "\\red%\\green1\\blue2;", "}")},
+        {"lists",
+         numbered("{\\*\\listtable",
+                  "{\\list{\\listlevel\\levelnfc23}\\listid%}{\\listoverride\\listid%\\ls%}", "}")},
+    };
+}
+
+void stress(double mb) {
+    for (const auto& [name, input] : stressInputs(qsizetype(mb * 1024 * 1024))) {
+        QElapsedTimer t;
+        t.start();
+        QTextDocument doc;
+        rtf::readRtf(input, doc);
+        const double readMs = double(t.nsecsElapsed()) / 1e6;
+        t.restart();
+        const QByteArray out = rtf::writeRtf(doc);
+        const double writeMs = double(t.nsecsElapsed()) / 1e6;
+        std::printf("  %-18s in %6.2f MB  read %8.1f ms  write %8.1f ms (%.2f MB)  %d paragraphs\n",
+                    name, input.size() / 1048576.0, readMs, writeMs, out.size() / 1048576.0,
+                    doc.blockCount());
+        std::fflush(stdout);
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM",
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QGuiApplication app(argc, argv);
+    if (argc == 4 && QByteArray(argv[1]) == "--save") {
+        QTextDocument doc;
+        generate(doc, qsizetype(std::atof(argv[3]) * 1024 * 1024));
+        rtf::saveDocument(QString::fromLocal8Bit(argv[2]), doc);
+        return 0;
+    }
+    if (argc >= 2 && QByteArray(argv[1]) == "--stress") {
+        stress(argc >= 3 ? std::atof(argv[2]) : 1);
+        return 0;
+    }
     QList<int> sizes;
     for (int i = 1; i < argc; ++i)
         sizes << std::atoi(argv[i]);

@@ -1132,7 +1132,14 @@ void Reader::parsePlain() {
     if (start < n) addLine(start, n);
 }
 
-QTextCharFormat toCharFormat(const RunFormat& f, const std::vector<Font>& fonts) {
+// QTextDocument finds a format by a hash that ignores the face list, so formats that differ only
+// in their face share one bucket and every insert compares against all of them: quadratic in
+// the number of faces. Past a handful of faces the name also goes into a property of our own
+// that the hash does see. Nothing reads it; the writer ignores it.
+constexpr int faceKeyProperty = QTextFormat::UserProperty + 0x7274;
+constexpr std::size_t facesBeforeKey = 32;
+
+QTextCharFormat toCharFormat(const RunFormat& f, const std::vector<Font>& fonts, bool faceKey) {
     QTextCharFormat c;
     c.setFontWeight((f.flags & 1) ? QFont::Bold : QFont::Normal);
     c.setFontItalic(f.flags & 2);
@@ -1144,6 +1151,7 @@ QTextCharFormat toCharFormat(const RunFormat& f, const std::vector<Font>& fonts)
         const Font& font = fonts[std::size_t(f.font)];
         const QString name = font.name.trimmed();
         if (!name.isEmpty()) c.setFontFamilies(QStringList{name});
+        if (faceKey) c.setProperty(faceKeyProperty, name);
         setPitch(c, font.pitch);
         setFamily(c, font.family);
     }
@@ -1156,8 +1164,15 @@ void Reader::build(QTextDocument& doc) const {
     doc.clear();
     std::vector<QTextCharFormat> formats;
     formats.reserve(formats_.size());
+    std::vector<bool> faceUsed(fonts_.size());
+    std::size_t faces = 0;
     for (const RunFormat& f : formats_)
-        formats.push_back(toCharFormat(f, fonts_));
+        if (f.font >= 0 && !faceUsed[std::size_t(f.font)]) {
+            faceUsed[std::size_t(f.font)] = true;
+            ++faces;
+        }
+    for (const RunFormat& f : formats_)
+        formats.push_back(toCharFormat(f, fonts_, faces > facesBeforeKey));
     const QTextCharFormat none;
     auto format = [&](int id) -> const QTextCharFormat& {
         return id < 0 ? none : formats[std::size_t(id)];
