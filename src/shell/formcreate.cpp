@@ -1,6 +1,11 @@
 // What the window does once, after it is built and before it is first shown.
 #include "zarvelf.h"
 
+#include "inifile.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QTextEdit>
 
@@ -13,4 +18,22 @@ void TForm1::FormCreate(QObject*) {
     edgroup->setTitle(QStringLiteral("Editor:"));
     DocumentName = DefaultDocumentName;
     calculator.resetRegisters();
+
+    // Captured once: the settings file stays here even when a file dialog later changes the
+    // current directory.
+    WorkDir = QDir::currentPath();
+    if (!WorkDir.endsWith(QLatin1Char('/'))) WorkDir += QLatin1Char('/');
+
+    const bool shown = IniFile(settingsPath()).readBool(u"Defaults", u"ShowHints", false);
+    showhints->setChecked(!shown);
+    showhintsClick(showhints);
+    const QString remembered =
+        IniFile(settingsPath()).readString(u"Defaults", u"FileName", DefaultDocumentName);
+
+    if (!QFileInfo(remembered).isFile()) return;
+    // The name is taken only once the file has loaded, so that a later Save cannot write the
+    // empty Scratchpad over a file that failed to load.
+    loadEditorDocument(remembered);
+    DocumentName = remembered;
+    edgroup->setTitle(QStringLiteral("Editor:") + DocumentName);
 }

@@ -1,9 +1,17 @@
 // The Options menu.
 #include "zarvelf.h"
 
+#include "about.h"
+#include "inifile.h"
 #include "widgets/dialogs.h"
+#include "widgets/hints.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGroupBox>
 #include <QPushButton>
 #include <QTextEdit>
 
@@ -24,4 +32,56 @@ void TForm1::wireOptions() {
             guard(dialogs(), [this] { calcfocusClick(calcfocus); }));
     connect(edfocus, &QAction::triggered, this,
             guard(dialogs(), [this] { edfocusClick(edfocus); }));
+    // A checkable action flips its own mark before it triggers; the command does that itself.
+    connect(showhints, &QAction::triggered, this, guard(dialogs(), [this](bool checked) {
+                showhints->setChecked(!checked);
+                showhintsClick(showhints);
+            }));
+    connect(Help1, &QAction::triggered, this, guard(dialogs(), [this] { Help1Click(Help1); }));
+    connect(About1, &QAction::triggered, this, guard(dialogs(), [this] { About1Click(About1); }));
+    connect(exite, &QAction::triggered, this, guard(dialogs(), [this] { exiteClick(exite); }));
+}
+
+void TForm1::showhintsClick(QObject*) {
+    showhints->setChecked(!showhints->isChecked());
+    const bool shown = showhints->isChecked();
+    for (QWidget* container : {static_cast<QWidget*>(grplinear), static_cast<QWidget*>(grparea),
+                               static_cast<QWidget*>(grpvolume), static_cast<QWidget*>(grpweight),
+                               static_cast<QWidget*>(grpfluids), static_cast<QWidget*>(grppower),
+                               static_cast<QWidget*>(editpanel)}) {
+        for (QWidget* control : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            setHintShown(control, shown);
+    }
+    for (QWidget* key : {mc, mr, ms, mplus, mminus, mmult, mdivide})
+        setHintShown(key, shown);
+
+    IniFile settings(settingsPath());
+    settings.writeBool(u"Defaults", u"ShowHints", shown);
+}
+
+QStringList TForm1::helpDirectories() const {
+    return {QDir::currentPath(), QCoreApplication::applicationDirPath(),
+            QStringLiteral(ZARVEL_DATA_DIR)};
+}
+
+void TForm1::Help1Click(QObject*) {
+    HelpFile = QStringLiteral("brimola.hlp");
+    QString found;
+    for (const QString& dir : helpDirectories()) {
+        const QFileInfo candidate(QDir(dir), HelpFile);
+        if (candidate.isFile()) {
+            found = candidate.absoluteFilePath();
+            break;
+        }
+    }
+    dialogs().showHelp(found);
+}
+
+void TForm1::About1Click(QObject*) {
+    TAboutBox box(this);
+    dialogs().execModal(box);
+}
+
+void TForm1::exiteClick(QObject*) {
+    close();
 }

@@ -27,8 +27,9 @@ struct Conversion;
 // field, a mouse-down handler and a click handler named after it.
 #define ZARVEL_CONVERSION_BUTTONS(X)                                                               \
     X(incm)                                                                                        \
-    X(ftm) X(ydm) X(mikm) X(fc) X(sqin) X(sqft) X(sqyd) X(sqmi) X(sqac) X(cuin) X(cuft) X(cuyd)    \
-        X(ounces) X(lbs) X(cwt) X(tons) X(pints) X(quarts) X(gallons) X(horse)
+    X(ftm)                                                                                         \
+    X(ydm) X(mikm) X(fc) X(sqin) X(sqft) X(sqyd) X(sqmi) X(sqac) X(cuin) X(cuft) X(cuyd) X(ounces) \
+        X(lbs) X(cwt) X(tons) X(pints) X(quarts) X(gallons) X(horse)
 
 // The main window. One field per component, under the component's name; every handler under
 // its given name, defined in the folder of its subsystem.
@@ -88,6 +89,16 @@ public:
     std::uint8_t ConversionGroup = 0;
     QString DocumentName;
     static inline const QString DefaultDocumentName = QStringLiteral("untitled.rtf");
+    // The start-up directory with a trailing "/", where the settings file lives.
+    QString WorkDir;
+    static inline const QString SettingsFileName = QStringLiteral("brimola.ini");
+    // The help file the Help command asks for; "Zarvel.hlp" until its first use.
+    QString HelpFile = QStringLiteral("Zarvel.hlp");
+
+    // WorkDir followed by SettingsFileName.
+    QString settingsPath() const;
+    // Writes the document name under Filename in the settings file.
+    void RememberDocumentName(QString name);
 
     // Start-up
     void FormCreate(QObject* Sender);
@@ -154,10 +165,19 @@ public:
     void deletepClick(QObject* Sender);
     void selectallpClick(QObject* Sender);
     void editorEnter(QObject* Sender);
+    // Replaces the editor's document by the file at path (RTF, or plain text when it is not
+    // RTF), caret at the start, not modified. Throws with the load's message.
+    void loadEditorDocument(const QString& path);
 
     // Options
     void calcfocusClick(QObject* Sender);
     void edfocusClick(QObject* Sender);
+    void showhintsClick(QObject* Sender);
+    void Help1Click(QObject* Sender);
+    void About1Click(QObject* Sender);
+    void exiteClick(QObject* Sender);
+    // Where the Help command looks for its file, in order.
+    QStringList helpDirectories() const;
 
     // The last step of every calculator action and conversion: the keyboard focus goes to "=".
     void focusReturn();

@@ -1,5 +1,9 @@
 #include "dialogs.h"
 
+#include "helpviewer.h"
+
+#include <QDialog>
+
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QtGlobal>
@@ -97,12 +101,37 @@ int QtDialogs::messageBox(const QString& text, const QString& caption, unsigned 
     return IDCANCEL;
 }
 
+int QtDialogs::execModal(QDialog& dialog) {
+    return dialog.exec();
+}
+
+void QtDialogs::showHelp(const QString& path) {
+    // One help window for the program's whole run, brought forward on each request.
+    auto* viewer = qobject_cast<HelpViewer*>(help_.data());
+    if (!viewer) {
+        viewer = new HelpViewer(parent_);
+        help_ = viewer;
+    }
+    viewer->showFile(path);
+    viewer->show();
+    viewer->raise();
+    viewer->activateWindow();
+}
+
 void ScriptedDialogs::errorReport(const QString& message) {
     answer({ErrorReportKind, errorReportText(message), title(), MB_OK | MB_ICONERROR, {}}, IDOK);
 }
 
 int ScriptedDialogs::messageBox(const QString& text, const QString& caption, unsigned flags) {
     return answer({MessageBoxKind, text, caption, flags, {}}, defaultAnswer(flags)).toInt();
+}
+
+int ScriptedDialogs::execModal(QDialog& dialog) {
+    return answer({ModalKind, {}, dialog.windowTitle(), 0, {}}, int(QDialog::Accepted)).toInt();
+}
+
+void ScriptedDialogs::showHelp(const QString& path) {
+    answer({HelpKind, path, {}, 0, {}}, {});
 }
 
 QStringList ScriptedDialogs::errorReports() const {

@@ -5,6 +5,8 @@
 #include <QVariant>
 #include <QWidget>
 
+class QDialog;
+
 #include <deque>
 #include <exception>
 #include <functional>
@@ -54,6 +56,8 @@ public:
     // Call kinds, as recorded by ScriptedDialogs.
     static inline const QString ErrorReportKind = QStringLiteral("errorReport");
     static inline const QString MessageBoxKind = QStringLiteral("messageBox");
+    static inline const QString ModalKind = QStringLiteral("modal");
+    static inline const QString HelpKind = QStringLiteral("help");
 
     virtual ~Dialogs() = default;
 
@@ -62,6 +66,11 @@ public:
     // Returns the IDxxx of the pressed button; flags combine one MB_ button set, one icon and
     // one MB_DEFBUTTONn.
     virtual int messageBox(const QString& text, const QString& caption, unsigned flags) = 0;
+    // Shows a dialog of the program's own modally; returns its result (QDialog::DialogCode).
+    virtual int execModal(QDialog& dialog) = 0;
+    // Opens the help window on the help file at path (found by the caller; it may not exist,
+    // and then the window says so). Does not wait for the window to close.
+    virtual void showHelp(const QString& path) = 0;
 
     // The application title, caption of every error report.
     const QString& title() const { return title_; }
@@ -91,9 +100,12 @@ public:
     void setParentWindow(QWidget* parentWindow) { parent_ = parentWindow; }
 
     int messageBox(const QString& text, const QString& caption, unsigned flags) override;
+    int execModal(QDialog& dialog) override;
+    void showHelp(const QString& path) override;
 
 private:
     QPointer<QWidget> parent_;
+    QPointer<QWidget> help_;
 };
 
 struct DialogCall {
@@ -110,6 +122,10 @@ class ScriptedDialogs : public Dialogs {
 public:
     void errorReport(const QString& message) override;
     int messageBox(const QString& text, const QString& caption, unsigned flags) override;
+    // Records the dialog's window title as the call's caption; answers QDialog::Accepted.
+    int execModal(QDialog& dialog) override;
+    // Records path as the call's text.
+    void showHelp(const QString& path) override;
 
     // Queues the answer for the next call of kind (for messageBox: an IDxxx).
     void script(const QString& kind, const QVariant& answer) { answers_[kind].push_back(answer); }

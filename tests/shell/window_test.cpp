@@ -83,16 +83,6 @@ TEST_F(WindowTest, MenusShowTheirItemsAndKeys) {
     EXPECT_EQ(form->Options1->actions().size(), 5);
 }
 
-TEST_F(WindowTest, HintsStartAsLaidOut) {
-    EXPECT_TRUE(hintShown(form->mc));
-    EXPECT_EQ(form->mc->toolTip(), "Clear Memory");
-    EXPECT_TRUE(hintShown(form->boldbut));
-    EXPECT_EQ(form->colorbut->toolTip(), "Color");
-    EXPECT_FALSE(hintShown(form->incm));
-    EXPECT_EQ(form->incm->toolTip(), "Inches<->Centimetres");
-    EXPECT_EQ(form->sqyd->toolTip(), "");
-}
-
 // The same key names through the window (clicks, the paste command) and through the engine
 // give the same display after every key.
 TEST(WindowKeys, ClickedSequencesMatchTheEngine) {

@@ -1,0 +1,13 @@
+// The settings file in the start-up directory.
+#include "zarvelf.h"
+
+#include "inifile.h"
+
+QString TForm1::settingsPath() const {
+    return WorkDir + SettingsFileName;
+}
+
+void TForm1::RememberDocumentName(QString name) {
+    IniFile settings(settingsPath());
+    settings.writeString(u"Defaults", u"Filename", name);
+}

@@ -1,0 +1,271 @@
+#include "about.h"
+#include "inifile.h"
+#include "zarvelf.h"
+
+#include "widgets/dialogs.h"
+#include "widgets/helpviewer.h"
+#include "widgets/hints.h"
+#include "widgets/speedbutton.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+// Starts the window in a fresh temporary directory, after the test has put its files there.
+class StartupTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(workDir.isValid());
+        previousDir = QDir::currentPath();
+        ASSERT_TRUE(QDir::setCurrent(workDir.path()));
+    }
+    void TearDown() override {
+        form.reset();
+        QDir::setCurrent(previousDir);
+    }
+
+    TForm1& start() {
+        form = std::make_unique<TForm1>(dialogs);
+        form->show();
+        form->activateWindow();
+        QApplication::processEvents();
+        return *form;
+    }
+
+    static void writeFile(const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+        file.write(bytes);
+    }
+    static QByteArray readFile(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    QString settingsFile() const { return QDir::current().filePath(QStringLiteral("brimola.ini")); }
+
+    bool anyHintShown() const {
+        for (QWidget* w :
+             {static_cast<QWidget*>(form->incm), static_cast<QWidget*>(form->horse),
+              static_cast<QWidget*>(form->mc), static_cast<QWidget*>(form->mdivide),
+              static_cast<QWidget*>(form->boldbut), static_cast<QWidget*>(form->colorbut)})
+            if (hintShown(w)) return true;
+        return false;
+    }
+    bool allHintsShown() const {
+        for (QWidget* w :
+             {static_cast<QWidget*>(form->incm), static_cast<QWidget*>(form->horse),
+              static_cast<QWidget*>(form->mc), static_cast<QWidget*>(form->mdivide),
+              static_cast<QWidget*>(form->boldbut), static_cast<QWidget*>(form->colorbut)})
+            if (!hintShown(w)) return false;
+        return true;
+    }
+
+    QTemporaryDir workDir;
+    QString previousDir;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<TForm1> form;
+};
+
+TEST_F(StartupTest, FirstStartCreatesTheSettingsFileWithHintsOff) {
+    start();
+    EXPECT_FALSE(form->showhints->isChecked());
+    EXPECT_FALSE(anyHintShown());
+    EXPECT_EQ(form->WorkDir, QDir::currentPath() + "/");
+    EXPECT_EQ(readFile(settingsFile()), "[Defaults]\nShowHints=0\n");
+    EXPECT_EQ(form->DocumentName, "untitled.rtf");
+    EXPECT_EQ(form->edgroup->title(), "Editor:");
+    EXPECT_TRUE(form->editor->toPlainText().isEmpty());
+    EXPECT_TRUE(dialogs.calls().empty());
+    // The second start finds the file and keeps it as it was.
+    form.reset();
+    start();
+    EXPECT_EQ(readFile(settingsFile()), "[Defaults]\nShowHints=0\n");
+}
+
+TEST_F(StartupTest, StoredHintsSettingIsReadAndRewritten) {
+    const struct {
+        const char* stored;
+        bool shown;
+        const char* rewritten;
+    } cases[] = {
+        {"1", true, "1"},  {"yes", false, "0"}, {"0x10", true, "1"},
+        {"-1", true, "1"}, {"", false, "0"},    {"0", false, "0"},
+    };
+    for (const auto& c : cases) {
+        writeFile(settingsFile(), QByteArray("[defaults]\r\nshowhints = ") + c.stored +
+                                      "\r\n; kept\r\n[Other]\r\nx=1\r\n");
+        start();
+        EXPECT_EQ(form->showhints->isChecked(), c.shown) << c.stored;
+        EXPECT_EQ(c.shown ? allHintsShown() : !anyHintShown(), true) << c.stored;
+        const QByteArray written = readFile(settingsFile());
+        EXPECT_TRUE(written.startsWith("[defaults]\r\nshowhints =")) << c.stored;
+        EXPECT_TRUE(written.endsWith(QByteArray(c.rewritten) + "\r\n; kept\r\n[Other]\r\nx=1\r\n"))
+            << c.stored << ": " << written.toStdString();
+        form.reset();
+    }
+}
+
+TEST_F(StartupTest, ShowHintsTwiceGoesBackWhereItWas) {
+    start();
+    form->showhints->trigger();
+    EXPECT_TRUE(form->showhints->isChecked());
+    EXPECT_TRUE(allHintsShown());
+    EXPECT_EQ(form->incm->toolTip(), "Inches<->Centimetres");
+    EXPECT_EQ(IniFile(settingsFile()).readString(u"Defaults", u"ShowHints", {}), "1");
+    form->showhints->trigger();
+    EXPECT_FALSE(form->showhints->isChecked());
+    EXPECT_FALSE(anyHintShown());
+    EXPECT_EQ(IniFile(settingsFile()).readString(u"Defaults", u"ShowHints", {}), "0");
+    // Controls outside the listed containers are never switched.
+    EXPECT_TRUE(hintShown(form->equal));
+}
+
+TEST_F(StartupTest, AFailedWriteIsReportedAndTheWindowOpens) {
+    // A folder where the settings file should be: the file cannot be written.
+    ASSERT_TRUE(QDir::current().mkdir(QStringLiteral("brimola.ini")));
+    writeFile(QStringLiteral("untitled.rtf"), "{\\rtf1 remembered}");
+    start();
+    ASSERT_EQ(dialogs.errorReports().size(), 1);
+    EXPECT_EQ(dialogs.errorReports().front(), "Unable to write to " + settingsFile() + ".");
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_FALSE(form->showhints->isChecked());
+    EXPECT_TRUE(form->editor->toPlainText().isEmpty()) << "nothing is loaded after the error";
+    EXPECT_EQ(form->edgroup->title(), "Editor:");
+
+    // Later writes to a settings path whose parent is a regular file fail the same way.
+    writeFile(QStringLiteral("plainfile"), "x");
+    form->WorkDir = QDir::current().filePath(QStringLiteral("plainfile")) + "/";
+    form->showhints->trigger();
+    ASSERT_EQ(dialogs.errorReports().size(), 2);
+    EXPECT_EQ(dialogs.errorReports().back(),
+              "Unable to write to " + form->WorkDir + "brimola.ini.");
+    EXPECT_TRUE(form->showhints->isChecked()) << "the mark has already changed";
+    EXPECT_TRUE(allHintsShown());
+}
+
+TEST_F(StartupTest, LongStartupDirectoryKeepsItsSettingsFile) {
+    QString deep = QDir::currentPath();
+    while (deep.size() < 400)
+        deep += QStringLiteral("/a-rather-long-folder-name-for-the-test");
+    ASSERT_TRUE(QDir().mkpath(deep));
+    ASSERT_TRUE(QDir::setCurrent(deep));
+    start();
+    EXPECT_EQ(form->WorkDir, deep + "/");
+    EXPECT_TRUE(QFile::exists(deep + "/brimola.ini"));
+    EXPECT_FALSE(QFile::exists(QStringLiteral("/brimola.ini")));
+}
+
+TEST_F(StartupTest, RememberedDocumentIsLoadedWhenItExists) {
+    // A long path, read whole (no cut at 1023 characters).
+    QString dir = QDir::currentPath();
+    while (dir.size() < 1100)
+        dir += QStringLiteral("/folder-of-notes-kept-for-years");
+    ASSERT_TRUE(QDir().mkpath(dir));
+    const QString document = dir + "/notes.rtf";
+    writeFile(document, "{\\rtf1\\ansi {\\b Shopping} list\\par second\\par}");
+    writeFile(settingsFile(), "[Defaults]\nShowHints=0\nFilename=" + document.toUtf8() + "\n");
+    start();
+    EXPECT_EQ(form->DocumentName, document);
+    EXPECT_EQ(form->edgroup->title(), "Editor:" + document);
+    EXPECT_EQ(form->editor->toPlainText(), "Shopping list\nsecond");
+    EXPECT_EQ(form->editor->textCursor().position(), 0);
+    EXPECT_FALSE(form->editor->document()->isModified());
+}
+
+TEST_F(StartupTest, RememberedDocumentRules) {
+    const struct {
+        const char* name;
+        QByteArray settings;
+        bool untitledExists;
+        bool loaded;
+    } cases[] = {
+        {"no key, untitled.rtf present", "[Defaults]\nShowHints=0\n", true, true},
+        {"no key, no file", "[Defaults]\nShowHints=0\n", false, false},
+        {"empty key", "[Defaults]\nFilename=\n", true, false},
+        {"key spelled FILENAME", "[DEFAULTS]\nFILENAME=untitled.rtf\n", true, true},
+        {"deleted file", "[Defaults]\nFilename=gone.rtf\n", true, false},
+    };
+    for (const auto& c : cases) {
+        QDir::current().remove(QStringLiteral("untitled.rtf"));
+        if (c.untitledExists) writeFile(QStringLiteral("untitled.rtf"), "{\\rtf1 hello}");
+        writeFile(settingsFile(), c.settings);
+        start();
+        EXPECT_EQ(form->editor->toPlainText(), c.loaded ? "hello" : "") << c.name;
+        EXPECT_EQ(form->DocumentName, "untitled.rtf") << c.name;
+        EXPECT_EQ(form->edgroup->title(), c.loaded ? "Editor:untitled.rtf" : "Editor:") << c.name;
+        EXPECT_TRUE(dialogs.calls().empty()) << c.name;
+        form.reset();
+    }
+}
+
+TEST_F(StartupTest, AboutBoxShowsTheProductModally) {
+    TAboutBox box(nullptr);
+    EXPECT_EQ(box.windowTitle(), "About Zarvel Conversion Calculator");
+    EXPECT_EQ(box.size(), QSize(325, 264));
+    EXPECT_EQ(box.ProductName->text(), "Product Name: Zarvel Conversion Calculator");
+    EXPECT_EQ(box.Version->text(), "Version: 1.0");
+    EXPECT_TRUE(box.Comments->text().startsWith("Comments Send to:"));
+    EXPECT_GT(box.Comments->text().size(), QString("Comments Send to:").size());
+    EXPECT_EQ(box.Image1->geometry(), QRect(90, 12, 115, 73));
+    EXPECT_EQ(box.Image1->pixmap().size(), QSize(116, 87));
+    EXPECT_TRUE(box.OKButton->isDefault());
+    EXPECT_EQ(box.OKButton->geometry(), QRect(129, 228, 75, 25));
+    box.show();
+    QTest::keyClick(box.OKButton, Qt::Key_Return);
+    EXPECT_EQ(box.result(), QDialog::Accepted);
+
+    start();
+    form->About1->trigger();
+    ASSERT_EQ(dialogs.calls().size(), 1u);
+    EXPECT_EQ(dialogs.calls().front().kind, Dialogs::ModalKind);
+    EXPECT_EQ(dialogs.calls().front().caption, "About Zarvel Conversion Calculator");
+}
+
+TEST_F(StartupTest, HelpOpensTheGuideFromAnyFocusedControl) {
+    writeFile(QStringLiteral("brimola.hlp"), "<h1>Guide</h1><p>How to convert.</p>");
+    start();
+    EXPECT_EQ(form->HelpFile, "Zarvel.hlp");
+    form->editor->setFocus();
+    QTest::keyClick(form->editor, Qt::Key_F1);
+    ASSERT_EQ(dialogs.calls().size(), 1u);
+    EXPECT_EQ(dialogs.calls().front().kind, Dialogs::HelpKind);
+    EXPECT_EQ(dialogs.calls().front().text, QDir::current().filePath("brimola.hlp"));
+    EXPECT_EQ(form->HelpFile, "brimola.hlp");
+    EXPECT_TRUE(form->editor->toPlainText().isEmpty());
+
+    HelpViewer viewer;
+    viewer.showFile(dialogs.calls().front().text);
+    EXPECT_TRUE(viewer.toPlainText().contains("How to convert."));
+}
+
+TEST_F(StartupTest, HelpWithoutTheFileSaysSo) {
+    start();
+    form->Help1->trigger();
+    ASSERT_EQ(dialogs.calls().size(), 1u);
+    const QString found = dialogs.calls().front().text;
+    EXPECT_FALSE(found.startsWith(QDir::currentPath()));
+    HelpViewer viewer;
+    viewer.showFile(QDir::current().filePath("brimola.hlp"));
+    EXPECT_TRUE(viewer.toPlainText().contains("could not be found"));
+    EXPECT_TRUE(form->isVisible());
+}
+
+TEST_F(StartupTest, ExitClosesTheWindow) {
+    start();
+    form->exite->trigger();
+    EXPECT_FALSE(form->isVisible());
+}
+
+} // namespace
