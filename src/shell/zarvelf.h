@@ -25,11 +25,15 @@ struct Conversion;
 
 // The conversion buttons, in the order of their boxes and from top to bottom; each has a
 // field, a mouse-down handler and a click handler named after it.
+// clang-format off
 #define ZARVEL_CONVERSION_BUTTONS(X)                                                               \
-    X(incm)                                                                                        \
-    X(ftm)                                                                                         \
-    X(ydm) X(mikm) X(fc) X(sqin) X(sqft) X(sqyd) X(sqmi) X(sqac) X(cuin) X(cuft) X(cuyd) X(ounces) \
-        X(lbs) X(cwt) X(tons) X(pints) X(quarts) X(gallons) X(horse)
+    X(incm) X(ftm) X(ydm) X(mikm) X(fc)                                                            \
+    X(sqin) X(sqft) X(sqyd) X(sqmi) X(sqac)                                                        \
+    X(cuin) X(cuft) X(cuyd)                                                                        \
+    X(ounces) X(lbs) X(cwt) X(tons)                                                                \
+    X(pints) X(quarts) X(gallons)                                                                  \
+    X(horse)
+// clang-format on
 
 // The main window. One field per component, under the component's name; every handler under
 // its given name, defined in the folder of its subsystem.

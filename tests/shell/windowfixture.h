@@ -21,7 +21,6 @@ protected:
         ASSERT_TRUE(workDir.isValid());
         previousDir = QDir::currentPath();
         ASSERT_TRUE(QDir::setCurrent(workDir.path()));
-        beforeShow();
         form = std::make_unique<TForm1>(dialogs);
         form->show();
         form->activateWindow();
@@ -34,9 +33,6 @@ protected:
         form.reset();
         QDir::setCurrent(previousDir);
     }
-
-    // Runs before the window is built (for files the start-up reads).
-    virtual void beforeShow() {}
 
     // Presses space-separated keys, letting the timers tick after each one.
     void keys(const std::string& sequence, bool elapse = true) {
