@@ -202,7 +202,14 @@ void Writer::writeProps(const Props& p, const Props* prev) {
     if (!prev || prev->italic != p.italic) p.italic ? word("i") : word("i", 0);
     if (!prev || prev->underline != p.underline) p.underline ? word("ul") : word("ulnone");
     if (!prev || prev->strike != p.strike) p.strike ? word("strike") : word("strike", 0);
-    if (!prev || prev->font != p.font) word("f", p.font);
+    if (!prev || prev->font != p.font) {
+        // The same face for East Asian text (\dbch\af), which word processors otherwise give
+        // a default face of their own; \loch returns to ordinary text.
+        word("f", p.font);
+        word("dbch");
+        word("af", p.font);
+        word("loch");
+    }
     if (!prev || prev->halfPoints != p.halfPoints) word("fs", p.halfPoints);
     if (!prev || prev->color != p.color) word("cf", p.color);
 }

@@ -90,10 +90,11 @@ TEST(Writer, OutputIsSevenBitRtfWithTablesAndEscapes) {
     EXPECT_TRUE(rtf.contains("\\line")) << rtf.toStdString();
     EXPECT_TRUE(rtf.contains("\\{black\\}")) << rtf.toStdString();
     EXPECT_TRUE(rtf.contains(" auto \\\\")) << rtf.toStdString();
-    EXPECT_TRUE(rtf.contains(
-        "\\pard\\qc\\b0\\i0\\ulnone\\strike0\\f1\\fs24\\cf0 Hello \\b\\fs28\\cf1 bold"))
+    EXPECT_TRUE(
+        rtf.contains("\\pard\\qc\\b0\\i0\\ulnone\\strike0\\f1\\dbch\\af1\\loch\\fs24\\cf0 Hello "
+                     "\\b\\fs28\\cf1 bold"))
         << "every attribute at the paragraph start, changes after";
-    EXPECT_TRUE(rtf.contains("\\b0\\i\\f2\\fs24\\cf0"))
+    EXPECT_TRUE(rtf.contains("\\b0\\i\\f2\\dbch\\af2\\loch\\fs24\\cf0"))
         << "explicit off words, sizes in half points";
     EXPECT_TRUE(rtf.contains("\\ul\\strike")) << rtf.toStdString();
     EXPECT_TRUE(rtf.contains("\\pard\\qc")) << rtf.toStdString();
