@@ -246,6 +246,17 @@ TEST_F(WindowTest, ConversionDirectionFollowsTheMouse) {
     driver->elapse();
     EXPECT_FALSE(form->incm->down());
 
+    // Released after the tick: the tick raises it, the release toggles it down again and the
+    // click handler raises it at once.
+    keys("Clear 1");
+    driver->mousePress(form->incm, Qt::LeftButton);
+    driver->elapse();
+    EXPECT_FALSE(form->incm->down());
+    driver->mouseRelease(form->incm, Qt::LeftButton);
+    EXPECT_EQ(displayText(), "0.3937008");
+    EXPECT_FALSE(form->incm->down());
+
+    keys("Clear 1");
     driver->doubleClick(form->incm, Qt::LeftButton);
     EXPECT_EQ(displayText(), "0.1550003") << "a double-click converts twice";
     keys("Clear 1");
