@@ -504,10 +504,9 @@ CodePage* Reader::currentPage() {
 }
 
 void Reader::updateLeadBytes() {
-    if (stack_.empty() || skipping_) {
-        lexer_->setLeadBytes(nullptr);
-        return;
-    }
+    // A skipped group keeps the code page it began in: its double-byte text may hold trail
+    // bytes that look like braces, and the braces are all that is counted there.
+    if (stack_.empty() || skipping_) return;
     lexer_->setLeadBytes(currentPage()->leadBytes);
 }
 
@@ -1079,10 +1078,7 @@ void Reader::parseRtf() {
         case Tok::Word:
             flushBytes();
             onWord(t);
-            if (!skipping_)
-                updateLeadBytes();
-            else
-                lexer.setLeadBytes(nullptr);
+            updateLeadBytes();
             break;
         case Tok::Symbol:
             if (t.byte != '\\' && t.byte != '{' && t.byte != '}') flushBytes();

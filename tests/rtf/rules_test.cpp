@@ -84,6 +84,8 @@ const Rule rules[] = {
     {"DoubleByteTrailBrace", "{\\rtf1\\ansicpg932 \\'95}x}", texts({"\u6276x"})},
     {"DoubleByteRawBytes", "{\\rtf1\\ansicpg932 \x95\x5c\x83\x5c}", texts({"\u8868\u30bd"})},
     {"GbkPair", R"({\rtf1\ansicpg936 \'d6\'d0})", texts({"\u4e2d"})},
+    {"DoubleByteTrailBraceInSkippedGroup", "{\\rtf1\\ansicpg932 {\\*\\x \x95}}after}",
+     texts({"after"})},
 
     // Destinations.
     {"BinBytesAreData", "{\\rtf1 a\\bin3 {\\}b}", texts({"ab"})},
