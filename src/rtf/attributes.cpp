@@ -80,6 +80,14 @@ QString defaultFace(const QTextDocument& doc) {
     return name.isEmpty() ? QStringLiteral("Times New Roman") : name;
 }
 
+double defaultPointSize(const QTextDocument& doc) {
+    const QFont font = doc.defaultFont();
+    if (font.pointSizeF() > 0) return font.pointSizeF();
+    // An editor font given in pixels, as the Scratchpad's is, at the usual 96 dots per inch.
+    if (font.pixelSize() > 0) return font.pixelSize() * 72.0 / 96.0;
+    return 12;
+}
+
 bool isBullet(const QTextBlock& block) {
     const QTextList* list = block.textList();
     if (!list) return false;

@@ -24,5 +24,7 @@ bool isBullet(const QTextBlock& block);
 // The face of text that names none: the document's default font, or the Scratchpad's
 // "Times New Roman" when no application font is known.
 QString defaultFace(const QTextDocument& doc);
+// The size of text that states none, in points.
+double defaultPointSize(const QTextDocument& doc);
 
 } // namespace rtf

@@ -63,8 +63,7 @@ struct RunAttrs {
 } // namespace
 
 QByteArray toJson(const QTextDocument& doc, bool plainFallback) {
-    const QFont def = doc.defaultFont();
-    const double defaultSize = def.pointSizeF() > 0 ? def.pointSizeF() : 12;
+    const double defaultSize = defaultPointSize(doc);
     auto attrs = [&](const QTextCharFormat& f) {
         RunAttrs a;
         a.bold = isBold(f);

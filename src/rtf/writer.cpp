@@ -53,9 +53,8 @@ constexpr int lineLimit = 200;
 class Writer {
 public:
     explicit Writer(const QTextDocument& doc) : doc_(doc) {
-        const QFont def = doc.defaultFont();
         defaultName_ = defaultFace(doc);
-        defaultHalfPoints_ = def.pointSizeF() > 0 ? int(std::lround(def.pointSizeF() * 2)) : 24;
+        defaultHalfPoints_ = std::clamp(int(std::lround(defaultPointSize(doc) * 2)), 1, 3276);
         fontIds_.emplace(FontKey{defaultName_, Pitch::Default, Family::Nil}, 0);
         fonts_.push_back({defaultName_, Pitch::Default, Family::Nil});
     }

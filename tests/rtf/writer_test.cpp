@@ -147,6 +147,33 @@ TEST(Writer, ReadingBackKeepsEverything) {
     EXPECT_EQ(rtf::family(italic), rtf::Family::Modern);
 }
 
+TEST(Writer, NumberedListKeepsItsNumbersAsText) {
+    QTextDocument doc;
+    QTextCursor c(&doc);
+    c.insertText("first");
+    QTextListFormat lf;
+    lf.setStyle(QTextListFormat::ListDecimal);
+    QTextList* list = c.createList(lf);
+    c.insertBlock();
+    c.insertText("second");
+    list->add(c.block());
+    const QByteArray rtf = rtf::writeRtf(doc);
+    EXPECT_TRUE(rtf.contains("\\pnlvlbody")) << rtf.toStdString();
+    QTextDocument back;
+    rtf::readRtf(rtf, back);
+    EXPECT_EQ(back.toPlainText(), "1.\tfirst\n2.\tsecond");
+}
+
+TEST(Writer, TextWithoutSizeTakesTheEditorsPixelFont) {
+    QTextDocument doc;
+    QFont editorFont("Times New Roman");
+    editorFont.setPixelSize(16);
+    doc.setDefaultFont(editorFont);
+    QTextCursor(&doc).insertText("typed");
+    EXPECT_TRUE(rtf::writeRtf(doc).contains("\\f0\\dbch\\af0\\loch\\fs24\\cf0 typed"))
+        << "16 px at 96 dpi is 12 pt, in the default face f0";
+}
+
 TEST(Writer, EmptyDocumentWritesOneEmptyParagraph) {
     QTextDocument doc;
     const QByteArray rtf = rtf::writeRtf(doc);
