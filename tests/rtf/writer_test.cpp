@@ -3,6 +3,7 @@
 // bullets in the \pn form. And what it promises the Scratchpad: nothing lost on reading back.
 #include "expect.h"
 #include "rtf/attributes.h"
+#include "rtf/json.h"
 #include "rtf/rtf.h"
 
 #include <QColor>
@@ -195,6 +196,58 @@ TEST(Writer, LongLinesAreBrokenWithoutChangingText) {
     QTextDocument back;
     rtf::readRtf(rtf, back);
     EXPECT_EQ(back.toPlainText(), words);
+}
+
+} // namespace
+
+namespace {
+
+// rtfconv dump prints this; it must be laid out exactly as the fixtures' expected files are.
+TEST(Json, LaidOutAsTheFixtures) {
+    QTextDocument doc;
+    rtf::readRtf(R"({\rtf1{\fonttbl{\f0 Arial;}}\f0\qc a\tab"\b b\par\par})", doc);
+    const QByteArray expected = R"({
+ "paragraphs": [
+  {
+   "align": "center",
+   "bullet": false,
+   "text": "a\t\"b",
+   "runs": [
+    {
+     "from": 0,
+     "to": 3,
+     "bold": false,
+     "italic": false,
+     "underline": false,
+     "strike": false,
+     "size": 12,
+     "color": "#000000",
+     "font": "Arial"
+    },
+    {
+     "from": 3,
+     "to": 4,
+     "bold": true,
+     "italic": false,
+     "underline": false,
+     "strike": false,
+     "size": 12,
+     "color": "#000000",
+     "font": "Arial"
+    }
+   ]
+  },
+  {
+   "align": "center",
+   "bullet": false,
+   "text": "",
+   "runs": []
+  }
+ ],
+ "plain_fallback": false
+}
+)";
+    EXPECT_EQ(rtf::toJson(doc, false).toStdString(), expected.toStdString());
 }
 
 } // namespace
