@@ -137,53 +137,21 @@ struct ConversionButtonSpec {
     int left, top, height;
 };
 
-#define ZARVEL_BUTTON(name)                                                                        \
-    {                                                                                              \
-#name, &TForm1::name, &TForm1::name##MouseDown, &TForm1::name##Click,
-const ConversionButtonSpec conversionButtons[] = {ZARVEL_BUTTON(incm) 8, 20, 17},
-                           ZARVEL_BUTTON(ftm) 8, 43, 17
-}
-, ZARVEL_BUTTON(ydm) 8, 68, 17
-}
-, ZARVEL_BUTTON(mikm) 8, 92, 17
-}
-, ZARVEL_BUTTON(fc) 7, 117, 17
-}
-, ZARVEL_BUTTON(sqin) 9, 18, 17
-}
-, ZARVEL_BUTTON(sqft) 8, 42, 17
-}
-, ZARVEL_BUTTON(sqyd) 8, 69, 17
-}
-, ZARVEL_BUTTON(sqmi) 8, 93, 17
-}
-, ZARVEL_BUTTON(sqac) 8, 115, 17
-}
-, ZARVEL_BUTTON(cuin) 8, 21, 16
-}
-, ZARVEL_BUTTON(cuft) 7, 45, 16
-}
-, ZARVEL_BUTTON(cuyd) 8, 68, 17
-}
-, ZARVEL_BUTTON(ounces) 8, 18, 17
-}
-, ZARVEL_BUTTON(lbs) 8, 40, 17
-}
-, ZARVEL_BUTTON(cwt) 8, 64, 17
-}
-, ZARVEL_BUTTON(tons) 8, 87, 17
-}
-, ZARVEL_BUTTON(pints) 8, 18, 17
-}
-, ZARVEL_BUTTON(quarts) 8, 43, 17
-}
-, ZARVEL_BUTTON(gallons) 8, 67, 17
-}
-, ZARVEL_BUTTON(horse) 11, 14, 17
-}
-,
-}
-;
+#define ZARVEL_BUTTON(name, left, top, height)                                                     \
+    { #name, &TForm1::name, &TForm1::name##MouseDown, &TForm1::name##Click, left, top, height }
+const ConversionButtonSpec conversionButtons[] = {
+    ZARVEL_BUTTON(incm, 8, 20, 17),   ZARVEL_BUTTON(ftm, 8, 43, 17),
+    ZARVEL_BUTTON(ydm, 8, 68, 17),    ZARVEL_BUTTON(mikm, 8, 92, 17),
+    ZARVEL_BUTTON(fc, 7, 117, 17),    ZARVEL_BUTTON(sqin, 9, 18, 17),
+    ZARVEL_BUTTON(sqft, 8, 42, 17),   ZARVEL_BUTTON(sqyd, 8, 69, 17),
+    ZARVEL_BUTTON(sqmi, 8, 93, 17),   ZARVEL_BUTTON(sqac, 8, 115, 17),
+    ZARVEL_BUTTON(cuin, 8, 21, 16),   ZARVEL_BUTTON(cuft, 7, 45, 16),
+    ZARVEL_BUTTON(cuyd, 8, 68, 17),   ZARVEL_BUTTON(ounces, 8, 18, 17),
+    ZARVEL_BUTTON(lbs, 8, 40, 17),    ZARVEL_BUTTON(cwt, 8, 64, 17),
+    ZARVEL_BUTTON(tons, 8, 87, 17),   ZARVEL_BUTTON(pints, 8, 18, 17),
+    ZARVEL_BUTTON(quarts, 8, 43, 17), ZARVEL_BUTTON(gallons, 8, 67, 17),
+    ZARVEL_BUTTON(horse, 11, 14, 17),
+};
 #undef ZARVEL_BUTTON
 
 struct ToolSpec {
