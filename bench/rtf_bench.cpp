@@ -132,11 +132,12 @@ template <typename Step> Result measure(Step step) {
     return r;
 }
 
+// Peak is the whole process (document and inputs included); "+" is what the step added.
 void report(const char* what, const Result& r, const Result& qt) {
-    std::printf("  %-12s %9.1f ms  peak %7.1f MB (+%7.1f MB)  out %8.2f MB   vs Qt HTML: time "
-                "x%.2f, extra memory x%.2f\n",
-                what, r.ms, r.peakKb / 1024.0, r.extraKb / 1024.0, r.outSize / 1048576.0,
-                r.ms / qt.ms, double(r.extraKb) / double(std::max(qt.extraKb, 1L)));
+    std::printf("  %-10s %9.1f ms  peak %7.1f MB (+%7.1f MB)   vs Qt HTML: time x%.2f, added "
+                "memory x%.2f\n",
+                what, r.ms, r.peakKb / 1024.0, r.extraKb / 1024.0, r.ms / qt.ms,
+                double(r.extraKb) / double(std::max(qt.extraKb, 1L)));
 }
 
 // Inputs that stress one mechanism each; every one must stay about linear in its size.
@@ -215,12 +216,12 @@ int main(int argc, char** argv) {
         generate(doc, qsizetype(mb) * 1024 * 1024);
         const QByteArray rtfBytes = rtf::writeRtf(doc);
         const QString html = doc.toHtml();
-        std::printf("%d MB of text: %d characters, %d paragraphs, RTF %.2f MB, HTML %.2f MB\n", mb,
+        std::printf("%d MB of text: %d characters, %d paragraphs; RTF %.2f MB, HTML %.2f MB\n", mb,
                     doc.characterCount(), doc.blockCount(), rtfBytes.size() / 1048576.0,
                     html.toUtf8().size() / 1048576.0);
 
         const Result writeRtf = measure([&] { return rtf::writeRtf(doc).size(); });
-        const Result toHtml = measure([&] { return doc.toHtml().size() * 2; });
+        const Result toHtml = measure([&] { return doc.toHtml().size(); });
         const Result readRtf = measure([&] {
             QTextDocument d;
             rtf::readRtf(rtfBytes, d);
