@@ -175,6 +175,26 @@ TEST(Writer, TextWithoutSizeTakesTheEditorsPixelFont) {
         << "16 px at 96 dpi is 12 pt, in the default face f0";
 }
 
+// Whatever the writer wrote reads back to a document it writes byte for byte the same.
+// The first row is what the fuzzer found: a paragraph mark coloured unlike the paragraph's
+// text put its colour into the table although no text used it.
+TEST(Writer, SecondWriteIsIdentical) {
+    const char* inputs[] = {
+        R"({\rtf1{\colortbl;\red1\green0\blue0;\red2\green0\blue0;}\cf2{\cf1 a}\par})",
+        R"({\rtf1{\fonttbl{\f0 A;}{\f1 B;}}\f1{\f0 a}\par\f0\par})",
+        "plain text\nwith lines\n",
+        "",
+    };
+    for (const char* input : inputs) {
+        QTextDocument first;
+        rtf::readRtf(input, first);
+        const QByteArray once = rtf::writeRtf(first);
+        QTextDocument second;
+        rtf::readRtf(once, second);
+        EXPECT_EQ(rtf::writeRtf(second), once) << input;
+    }
+}
+
 TEST(Writer, EmptyDocumentWritesOneEmptyParagraph) {
     QTextDocument doc;
     const QByteArray rtf = rtf::writeRtf(doc);
