@@ -14,11 +14,13 @@ class QTextDocument;
 //   takes any weight from QFont::DemiBold up as bold.
 // - italic, strike-out: fontItalic, fontStrikeOut. Underline: any underlineStyle other than
 //   NoUnderline (the reader sets fontUnderline).
-// - size: fontPointSize, \fsN / 2 (a half point survives). Without the property the writer uses
-//   the document's default font size, or 12 when that is unknown.
+// - size: fontPointSize, \fsN / 2 (a half point survives; the reader keeps 0.5..1638 pt and
+//   ignores \fs0 and below). Without the property the writer uses the document's default font
+//   (a pixel size counts at 96 dpi), or 12 pt when that is unknown.
 // - colour: automatic colour is NO ForegroundBrush property; an explicit colour, black
 //   included, is a solid ForegroundBrush. The two stay different through a round trip.
-// - face: fontFamilies() first entry. Pitch is FontFixedPitch: absent = default (\fprq0),
+// - face: fontFamilies() first entry; none means the document's default font. Pitch is
+// FontFixedPitch: absent = default (\fprq0),
 //   true = fixed (\fprq1), false = variable (\fprq2). The RTF font family is FontStyleHint:
 //   absent = \fnil, Serif = \froman, SansSerif = \fswiss, TypeWriter = \fmodern,
 //   Cursive = \fscript, Decorative = \fdecor, System = \ftech. The character set of a face
