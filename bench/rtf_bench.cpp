@@ -160,6 +160,10 @@ QList<QPair<const char*, QByteArray>> stressInputs(qsizetype size) {
         {"empty paragraphs", repeat("\\par ")},
         {"runs", repeat("{\\b a}{\\i b}")},
         {"alternating lists", repeat("{\\*\\pn\\pnlvlblt}a\\par\\pard b\\par ")},
+        {"one long list", repeat("{\\pntext\\'95\\tab}{\\*\\pn\\pnlvlblt}a\\par ")},
+        {"repeated tables",
+         repeat("{\\*\\listtable{\\list{\\listlevel\\levelnfc23}\\listid1}}{\\listoverridetable{"
+                "\\listoverride\\listid1\\ls1}}\\ls1 a\\par ")},
         {"nesting", repeat("{")},
         {"skipped nesting", "{\\rtf1{\\*\\x" + QByteArray(size, '{') + "}"},
         {"unicode", repeat("\\u233?")},

@@ -29,7 +29,10 @@ using detail::Token;
 // and no input can exhaust the stack.
 constexpr std::size_t maxDepth = 10000;
 constexpr int maxHalfPoints = 3276; // 1638 pt, the largest size word processors offer
-constexpr int maxUc = 10;           // an absurd \uc is ignored rather than eating the text after
+constexpr int maxUc = 10;
+// Adding a block to a QTextList touches every block already in it, so a run of bullets is
+// split into lists of this many; a disc bullet looks the same in either.
+constexpr int maxListItems = 256; // an absurd \uc is ignored rather than eating the text after
 
 enum class Dest : std::uint8_t {
     Body,
@@ -466,8 +469,9 @@ private:
     bool colorAny_ = false;
     std::vector<ListDef> lists_;
     std::vector<Override> overrides_;
-    std::unordered_map<int, int> listByLs_; // \ls -> index into lists_
-    bool listsDirty_ = false;
+    // Kept up to date word by word: a file may repeat its list tables between paragraphs.
+    std::unordered_map<int, std::size_t> listById_; // \listid -> index into lists_
+    std::unordered_map<int, int> listIdByLs_;       // \ls -> \listid
 
     // The paragraph being read.
     QString para_;
@@ -590,19 +594,11 @@ void Reader::flushBytes() {
 bool Reader::isBullet(const ParaProps& p) {
     if (p.pnBullet) return true;
     if (p.ls == 0) return false;
-    if (listsDirty_) {
-        listByLs_.clear();
-        std::unordered_map<int, int> byId;
-        for (std::size_t i = 0; i < lists_.size(); ++i)
-            byId.emplace(lists_[i].id, int(i));
-        for (const Override& o : overrides_)
-            if (auto it = byId.find(o.listId); it != byId.end())
-                listByLs_.emplace(o.ls, it->second);
-        listsDirty_ = false;
-    }
-    auto it = listByLs_.find(p.ls);
-    if (it == listByLs_.end()) return false;
-    const std::vector<int>& levels = lists_[std::size_t(it->second)].levelNfc;
+    const auto id = listIdByLs_.find(p.ls);
+    if (id == listIdByLs_.end()) return false;
+    const auto list = listById_.find(id->second);
+    if (list == listById_.end()) return false;
+    const std::vector<int>& levels = lists_[list->second].levelNfc;
     return p.ilvl >= 0 && std::size_t(p.ilvl) < levels.size() && levels[std::size_t(p.ilvl)] == 23;
 }
 
@@ -875,7 +871,6 @@ void Reader::onWord(const Token& t) {
         switch (a.act) {
         case Act::List:
             lists_.emplace_back();
-            listsDirty_ = true;
             break;
         case Act::ListLevel:
             if (!lists_.empty()) lists_.back().levelNfc.push_back(0);
@@ -885,8 +880,10 @@ void Reader::onWord(const Token& t) {
                 lists_.back().levelNfc.back() = param;
             break;
         case Act::ListId:
-            if (!lists_.empty()) lists_.back().id = param;
-            listsDirty_ = true;
+            if (!lists_.empty()) {
+                lists_.back().id = param;
+                listById_[param] = lists_.size() - 1;
+            }
             break;
         default:
             break;
@@ -896,15 +893,13 @@ void Reader::onWord(const Token& t) {
         switch (a.act) {
         case Act::ListOverride:
             overrides_.emplace_back();
-            listsDirty_ = true;
             break;
         case Act::ListId:
-            if (!overrides_.empty()) overrides_.back().listId = param;
-            listsDirty_ = true;
-            break;
         case Act::Ls:
-            if (!overrides_.empty()) overrides_.back().ls = param;
-            listsDirty_ = true;
+            if (overrides_.empty()) break;
+            (a.act == Act::Ls ? overrides_.back().ls : overrides_.back().listId) = param;
+            if (overrides_.back().ls != 0)
+                listIdByLs_[overrides_.back().ls] = overrides_.back().listId;
             break;
         default:
             break;
@@ -1200,7 +1195,7 @@ void Reader::build(QTextDocument& doc) const {
                               format(r.format));
         }
         if (p.bullet) {
-            if (list)
+            if (list && list->count() < maxListItems)
                 list->add(cursor.block());
             else
                 list = cursor.createList(listFormat);

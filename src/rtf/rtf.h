@@ -28,7 +28,8 @@ class QTextDocument;
 // - paragraph alignment: QTextBlockFormat alignment Qt::AlignLeft / AlignHCenter / AlignRight /
 //   AlignJustify.
 // - bullets: the block belongs to a QTextList whose style is ListDisc (the reader makes one list
-//   per run of consecutive bullet paragraphs); the writer also takes ListCircle and
+//   per run of consecutive bullet paragraphs, split every 256 paragraphs because a QTextList
+//   grows in quadratic time); the writer also takes ListCircle and
 //   ListSquare as bullets and writes numbered lists with their number as {\pntext}.
 // - the character format of an empty paragraph is its block char format
 //   (QTextCursor::insertBlock / setBlockCharFormat), written before its \par.

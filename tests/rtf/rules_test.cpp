@@ -3,6 +3,7 @@
 #include "expect.h"
 #include "rtf/rtf.h"
 
+#include <QJsonArray>
 #include <QTextDocument>
 #include <gtest/gtest.h>
 
@@ -193,6 +194,19 @@ TEST_P(ReadingRule, GivesExpectedDocument) {
 
 INSTANTIATE_TEST_SUITE_P(Table, ReadingRule, testing::ValuesIn(rules),
                          [](const testing::TestParamInfo<Rule>& info) { return info.param.name; });
+
+// More bullets in a row than one QTextList takes: every paragraph is still a bullet.
+TEST(ReadingRuleLong, LongBulletRun) {
+    const QByteArray item = "{\\pntext\\'95\\tab}{\\*\\pn\\pnlvlblt}a\\par ";
+    QTextDocument doc;
+    rtf::readRtf("{\\rtf1 " + item.repeated(600) + "\\pard end\\par}", doc);
+    const QJsonObject json = documentJson(doc);
+    const QJsonArray paragraphs = json.value("paragraphs").toArray();
+    ASSERT_EQ(paragraphs.size(), 601);
+    for (int i = 0; i < 600; ++i)
+        EXPECT_TRUE(paragraphs[i].toObject().value("bullet").toBool()) << i;
+    EXPECT_FALSE(paragraphs[600].toObject().value("bullet").toBool());
+}
 
 // Far deeper than the saved group states go: formatting set beyond the cap still ends with the
 // outermost unsaved group, and nothing overflows.
