@@ -55,21 +55,17 @@ protected:
     }
     QString settingsFile() const { return QDir::current().filePath(QStringLiteral("brimola.ini")); }
 
+    // Controls of each hint-bearing family: conversion buttons, memory keys, formatting tools.
+    std::vector<QWidget*> hintControls() const {
+        return {form->incm, form->horse, form->mc, form->mdivide, form->boldbut, form->colorbut};
+    }
     bool anyHintShown() const {
-        for (QWidget* w :
-             {static_cast<QWidget*>(form->incm), static_cast<QWidget*>(form->horse),
-              static_cast<QWidget*>(form->mc), static_cast<QWidget*>(form->mdivide),
-              static_cast<QWidget*>(form->boldbut), static_cast<QWidget*>(form->colorbut)})
-            if (hintShown(w)) return true;
-        return false;
+        const auto controls = hintControls();
+        return std::any_of(controls.begin(), controls.end(), hintShown);
     }
     bool allHintsShown() const {
-        for (QWidget* w :
-             {static_cast<QWidget*>(form->incm), static_cast<QWidget*>(form->horse),
-              static_cast<QWidget*>(form->mc), static_cast<QWidget*>(form->mdivide),
-              static_cast<QWidget*>(form->boldbut), static_cast<QWidget*>(form->colorbut)})
-            if (!hintShown(w)) return false;
-        return true;
+        const auto controls = hintControls();
+        return std::all_of(controls.begin(), controls.end(), hintShown);
     }
 
     QTemporaryDir workDir;
