@@ -34,13 +34,3 @@ void ConvertDisplay(Calculator& calculator, const Conversion& row, ConversionDir
     const float v = calculator.GetDisplayValue();
     calculator.ShowValue(roundToSingle(convertValue(row, direction, v)));
 }
-
-std::function<void(Calculator&)> conversionKeyAction(std::string_view key) {
-    if (key.size() < 3 || key[key.size() - 2] != ':') return {};
-    const Conversion* row = findConversion(key.substr(0, key.size() - 2));
-    const char side = key.back();
-    if (!row || (side != 'L' && side != 'R')) return {};
-    const auto direction =
-        side == 'L' ? ConversionDirection::LeftClick : ConversionDirection::RightButton;
-    return [row, direction](Calculator& c) { ConvertDisplay(c, *row, direction); };
-}

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <string_view>
 
 class Calculator;
@@ -88,7 +87,3 @@ long double convertValue(const Conversion& row, ConversionDirection direction, f
 // Reads the display, converts, and shows the result rounded to single precision. On overflow
 // throws before the display is touched. Nothing but the display text changes.
 void ConvertDisplay(Calculator& calculator, const Conversion& row, ConversionDirection direction);
-
-// A conversion by the name the tools and tests use: the button name followed by ":L" (left
-// click) or ":R" (right button), as in "incm:R". An unknown name gives an empty function.
-std::function<void(Calculator&)> conversionKeyAction(std::string_view key);

@@ -1,5 +1,5 @@
 #include "../calculator/keyrun.h"
-#include "conversion.h"
+#include "conversionkeys.h"
 
 #include <gtest/gtest.h>
 #include <set>

@@ -1,5 +1,6 @@
 #include "windowfixture.h"
 
+#include "conversionkeys.h"
 #include "keyrun.h"
 
 #include "conversion.h"
