@@ -1,17 +1,189 @@
 // The calculator's keys on the main window.
-#include "zarvelf.h"
+#include "calculator/calcform.h"
 
+#include "shell/layout.h"
+#include "shell/zarvelf.h"
 #include "widgets/dialogs.h"
+#include "widgets/eventhook.h"
 #include "widgets/speedbutton.h"
 #include "widgets/timer.h"
 
 #include <QAction>
 #include <QClipboard>
+#include <QGroupBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
 #include <functional>
+
+using namespace layout;
+
+namespace {
+
+struct SpeedKey {
+    TSpeedButton* TForm1::*field;
+    const char* caption;
+    int left, top, width;
+    QColor colour;
+    void (TForm1::*handler)(QObject*);
+};
+
+// The seventeen calculator speed buttons, GroupIndex 6 on the form.
+const SpeedKey speedKeys[] = {
+    {&TForm1::seven, "7", 61, 96, 25, clBlack, &TForm1::sevenClick},
+    {&TForm1::eight, "8", 90, 96, 25, clBlack, &TForm1::eightClick},
+    {&TForm1::nine, "9", 120, 96, 25, clBlack, &TForm1::nineClick},
+    {&TForm1::plus, "+", 150, 96, 25, clBlue, &TForm1::plusClick},
+    {&TForm1::four, "4", 60, 126, 25, clBlack, &TForm1::fourClick},
+    {&TForm1::five, "5", 90, 126, 25, clBlack, &TForm1::fiveClick},
+    {&TForm1::six, "6", 120, 126, 25, clBlack, &TForm1::sixClick},
+    {&TForm1::minus, "-", 150, 126, 25, clBlue, &TForm1::minusClick},
+    {&TForm1::percent, "%", 181, 125, 25, clRed, &TForm1::percentClick},
+    {&TForm1::one, "1", 60, 156, 25, clBlack, &TForm1::oneClick},
+    {&TForm1::two, "2", 90, 156, 25, clBlack, &TForm1::twoClick},
+    {&TForm1::three, "3", 120, 156, 25, clBlack, &TForm1::threeClick},
+    {&TForm1::mult, "*", 150, 156, 25, clBlue, &TForm1::multClick},
+    {&TForm1::zero, "0", 60, 186, 25, clBlack, &TForm1::zeroClick},
+    {&TForm1::dot, ".", 120, 186, 25, clBlack, &TForm1::dotClick},
+    {&TForm1::divide, "/", 150, 186, 25, clBlue, &TForm1::divideClick},
+    {&TForm1::clear, "Clear", 169, 60, 38, clBlack, &TForm1::clearClick},
+};
+
+struct PushKey {
+    QPushButton* TForm1::*field;
+    const char* caption;
+    int left, top, width;
+    const char* face;
+    int pixels;
+    QColor colour;
+    const char* hint;
+    void (TForm1::*handler)(QObject*);
+};
+
+// In focus order: "=", "+/-", "sqrt", "CE", "Back", "1/x", then the memory keys.
+const PushKey pushKeys[] = {
+    {&TForm1::equal, "=", 181, 185, 25, "Times New Roman", 13, clBlue, nullptr,
+     &TForm1::equalClick},
+    {&TForm1::negate, "+/-", 90, 186, 25, "MS Sans Serif", 13, clBlack, nullptr,
+     &TForm1::negateClick},
+    {&TForm1::squroot, "sqrt", 181, 96, 25, "Times New Roman", 12, clRed, nullptr,
+     &TForm1::squrootClick},
+    {&TForm1::ce, "CE", 126, 60, 37, "Times New Roman", 13, clBlack, nullptr, &TForm1::ceClick},
+    {&TForm1::back, "Back", 84, 60, 37, "Times New Roman", 13, clBlack, nullptr,
+     &TForm1::backClick},
+    {&TForm1::oneover, "1/x", 181, 155, 25, "MS Sans Serif", 13, clRed, nullptr,
+     &TForm1::oneoverClick},
+    {&TForm1::mc, "MC", 4, 96, 25, "MS Sans Serif", 13, clGreen, "Clear Memory", &TForm1::mcClick},
+    {&TForm1::mr, "MR", 4, 126, 25, "MS Sans Serif", 13, clGreen, "Recall Memory",
+     &TForm1::mrClick},
+    {&TForm1::ms, "MS", 4, 156, 25, "MS Sans Serif", 13, clGreen, "Store in Memory",
+     &TForm1::msClick},
+    {&TForm1::mplus, "M+", 4, 186, 25, "MS Sans Serif", 13, clGreen, "Add Memory and Display",
+     &TForm1::mplusClick},
+    {&TForm1::mmult, "Mx", 32, 126, 25, "MS Sans Serif", 13, clGreen, "Multiply Memory and Display",
+     &TForm1::mmultClick},
+    {&TForm1::mdivide, "M/", 32, 156, 25, "MS Sans Serif", 13, clGreen, "Divide Display by Memory",
+     &TForm1::mdivideClick},
+    {&TForm1::mminus, "M-", 32, 96, 25, "MS Sans Serif", 13, clGreen,
+     "Subtract Memory from Display", &TForm1::mminusClick},
+};
+
+// The feedback step of the seventeen calculator speed buttons.
+void keyFeedback(TForm1& form, TSpeedButton* button) {
+    if (form.KeyFlash) {
+        button->setDown(true);
+        form.buttimer->setEnabled(true);
+    } else {
+        // Undoes the toggle of the mouse click, so the key looks like a push button.
+        button->setDown(false);
+    }
+}
+
+// Runs a calculator operation, then shows its result and returns the focus to "=".
+template <class F> void calculate(TForm1& form, F&& operation) {
+    std::invoke(operation, form.calculator);
+    form.showCalculator();
+    form.focusReturn();
+}
+
+// The calculator's keyboard entry and focus hook sit on "=".
+bool equalEvent(TForm1& form, QEvent* event) {
+    if (event->type() == QEvent::FocusIn) {
+        form.equalEnter(form.equal);
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    QChar character = key->key() == Qt::Key_Escape ? QChar(27)
+                      : key->text().size() == 1    ? key->text().at(0)
+                                                   : QChar();
+    if (character.isNull() || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        return false;
+    return form.equalKeyPress(form.equal, character);
+}
+
+} // namespace
+
+void buildCalculator(TForm1& form) {
+    QWidget* client = form.client;
+    Dialogs& dialogs = form.dialogs();
+
+    form.display = new QLabel(QStringLiteral("0"), client);
+    QLabel* display = form.display;
+    display->setObjectName(QStringLiteral("display"));
+    display->setGeometry(13, 18, 162, 25);
+    display->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    display->setFont(faceFont("MS Sans Serif", 13));
+    display->setAutoFillBackground(true);
+    QPalette palette = display->palette();
+    palette.setColor(QPalette::Window, clBlack);
+    palette.setColor(QPalette::WindowText, clRed);
+    display->setPalette(palette);
+
+    for (const PushKey& key : pushKeys) {
+        auto* button = new QPushButton(QString::fromLatin1(key.caption), client);
+        button->setObjectName(QString::fromLatin1(key.caption));
+        button->setGeometry(key.left, key.top, key.width, 25);
+        button->setFont(faceFont(key.face, key.pixels, true));
+        setTextColour(button, key.colour);
+        // The focused push button takes Enter; the window presses "=" otherwise.
+        button->setAutoDefault(true);
+        if (key.hint) button->setToolTip(QString::fromLatin1(key.hint));
+        QObject::connect(button, &QPushButton::clicked, &form,
+                         guard(dialogs, [&form, button, h = key.handler] { (form.*h)(button); }));
+        form.*key.field = button;
+    }
+    form.equal->setDefault(true);
+    form.equal->setObjectName(QStringLiteral("equal"));
+    installEventHook(form.equal, [&form](QEvent* event) { return equalEvent(form, event); });
+
+    for (const SpeedKey& key : speedKeys) {
+        auto* button = new TSpeedButton(QString::fromLatin1(key.caption), client);
+        button->setGeometry(key.left, key.top, key.width, 25);
+        button->setFont(faceFont("Times New Roman", 12, true));
+        button->setTextColor(key.colour);
+        button->setGroupIndex(6);
+        button->setAllowAllUp(true);
+        button->OnClick = [&form, h = key.handler](TSpeedButton* b) { (form.*h)(b); };
+        form.*key.field = button;
+    }
+
+    form.GroupBox1 = new QGroupBox(QStringLiteral("Memory Contents"), client);
+    form.GroupBox1->setGeometry(4, 218, 181, 37);
+    form.memlabel = new QLabel(form.GroupBox1);
+    form.memlabel->setGeometry(8, 16, 153, 17);
+
+    form.buttimer = new TTimer(&form);
+    form.buttimer->setInterval(50);
+    form.buttimer->OnTimer = [&form](TTimer* t) { form.buttimerTimer(t); };
+
+    QObject::connect(form.Copym, &QAction::triggered, &form,
+                     guard(dialogs, [&form] { form.CopymClick(form.Copym); }));
+    QObject::connect(form.Pastem, &QAction::triggered, &form,
+                     guard(dialogs, [&form] { form.PastemClick(form.Pastem); }));
+}
 
 void TForm1::showCalculator() {
     display->setText(QString::fromStdString(calculator.displayText()));
@@ -22,53 +194,37 @@ void TForm1::focusReturn() {
     equal->setFocus();
 }
 
-template <class F> void TForm1::calculate(F&& operation) {
-    std::invoke(operation, calculator);
-    showCalculator();
-    focusReturn();
-}
-
-void TForm1::keyFeedback(TSpeedButton* button) {
-    if (KeyFlash) {
-        button->setDown(true);
-        buttimer->setEnabled(true);
-    } else {
-        // Undoes the toggle of the mouse click, so the key looks like a push button.
-        button->setDown(false);
-    }
-}
-
 // clang-format off
-void TForm1::zeroClick(QObject*) { keyFeedback(zero); calculate([](Calculator& c) { c.EnterDigit('0'); }); }
-void TForm1::oneClick(QObject*) { keyFeedback(one); calculate([](Calculator& c) { c.EnterDigit('1'); }); }
-void TForm1::twoClick(QObject*) { keyFeedback(two); calculate([](Calculator& c) { c.EnterDigit('2'); }); }
-void TForm1::threeClick(QObject*) { keyFeedback(three); calculate([](Calculator& c) { c.EnterDigit('3'); }); }
-void TForm1::fourClick(QObject*) { keyFeedback(four); calculate([](Calculator& c) { c.EnterDigit('4'); }); }
-void TForm1::fiveClick(QObject*) { keyFeedback(five); calculate([](Calculator& c) { c.EnterDigit('5'); }); }
-void TForm1::sixClick(QObject*) { keyFeedback(six); calculate([](Calculator& c) { c.EnterDigit('6'); }); }
-void TForm1::sevenClick(QObject*) { keyFeedback(seven); calculate([](Calculator& c) { c.EnterDigit('7'); }); }
-void TForm1::eightClick(QObject*) { keyFeedback(eight); calculate([](Calculator& c) { c.EnterDigit('8'); }); }
-void TForm1::nineClick(QObject*) { keyFeedback(nine); calculate([](Calculator& c) { c.EnterDigit('9'); }); }
-void TForm1::dotClick(QObject*) { keyFeedback(dot); calculate(&Calculator::EnterPoint); }
-void TForm1::plusClick(QObject*) { keyFeedback(plus); calculate([](Calculator& c) { c.EnterOperator('+'); }); }
-void TForm1::minusClick(QObject*) { keyFeedback(minus); calculate([](Calculator& c) { c.EnterOperator('-'); }); }
-void TForm1::multClick(QObject*) { keyFeedback(mult); calculate([](Calculator& c) { c.EnterOperator('*'); }); }
-void TForm1::divideClick(QObject*) { keyFeedback(divide); calculate([](Calculator& c) { c.EnterOperator('/'); }); }
-void TForm1::percentClick(QObject*) { keyFeedback(percent); calculate(&Calculator::Percent); }
-void TForm1::clearClick(QObject*) { keyFeedback(clear); calculate(&Calculator::Clear); }
-void TForm1::equalClick(QObject*) { calculate([](Calculator& c) { c.EnterOperator('='); }); }
-void TForm1::negateClick(QObject*) { calculate(&Calculator::Negate); }
-void TForm1::squrootClick(QObject*) { calculate(&Calculator::SquareRoot); }
-void TForm1::oneoverClick(QObject*) { calculate(&Calculator::Reciprocal); }
-void TForm1::backClick(QObject*) { calculate(&Calculator::Back); }
-void TForm1::ceClick(QObject*) { calculate(&Calculator::ClearEntry); }
-void TForm1::mcClick(QObject*) { calculate(&Calculator::MemoryClear); }
-void TForm1::mrClick(QObject*) { calculate(&Calculator::MemoryRecall); }
-void TForm1::msClick(QObject*) { calculate(&Calculator::MemoryStore); }
-void TForm1::mplusClick(QObject*) { calculate(&Calculator::MemoryAdd); }
-void TForm1::mminusClick(QObject*) { calculate(&Calculator::MemorySubtract); }
-void TForm1::mmultClick(QObject*) { calculate(&Calculator::MemoryMultiply); }
-void TForm1::mdivideClick(QObject*) { calculate(&Calculator::MemoryDivide); }
+void TForm1::zeroClick(QObject*) { keyFeedback(*this, zero); calculate(*this, [](Calculator& c) { c.EnterDigit('0'); }); }
+void TForm1::oneClick(QObject*) { keyFeedback(*this, one); calculate(*this, [](Calculator& c) { c.EnterDigit('1'); }); }
+void TForm1::twoClick(QObject*) { keyFeedback(*this, two); calculate(*this, [](Calculator& c) { c.EnterDigit('2'); }); }
+void TForm1::threeClick(QObject*) { keyFeedback(*this, three); calculate(*this, [](Calculator& c) { c.EnterDigit('3'); }); }
+void TForm1::fourClick(QObject*) { keyFeedback(*this, four); calculate(*this, [](Calculator& c) { c.EnterDigit('4'); }); }
+void TForm1::fiveClick(QObject*) { keyFeedback(*this, five); calculate(*this, [](Calculator& c) { c.EnterDigit('5'); }); }
+void TForm1::sixClick(QObject*) { keyFeedback(*this, six); calculate(*this, [](Calculator& c) { c.EnterDigit('6'); }); }
+void TForm1::sevenClick(QObject*) { keyFeedback(*this, seven); calculate(*this, [](Calculator& c) { c.EnterDigit('7'); }); }
+void TForm1::eightClick(QObject*) { keyFeedback(*this, eight); calculate(*this, [](Calculator& c) { c.EnterDigit('8'); }); }
+void TForm1::nineClick(QObject*) { keyFeedback(*this, nine); calculate(*this, [](Calculator& c) { c.EnterDigit('9'); }); }
+void TForm1::dotClick(QObject*) { keyFeedback(*this, dot); calculate(*this, &Calculator::EnterPoint); }
+void TForm1::plusClick(QObject*) { keyFeedback(*this, plus); calculate(*this, [](Calculator& c) { c.EnterOperator('+'); }); }
+void TForm1::minusClick(QObject*) { keyFeedback(*this, minus); calculate(*this, [](Calculator& c) { c.EnterOperator('-'); }); }
+void TForm1::multClick(QObject*) { keyFeedback(*this, mult); calculate(*this, [](Calculator& c) { c.EnterOperator('*'); }); }
+void TForm1::divideClick(QObject*) { keyFeedback(*this, divide); calculate(*this, [](Calculator& c) { c.EnterOperator('/'); }); }
+void TForm1::percentClick(QObject*) { keyFeedback(*this, percent); calculate(*this, &Calculator::Percent); }
+void TForm1::clearClick(QObject*) { keyFeedback(*this, clear); calculate(*this, &Calculator::Clear); }
+void TForm1::equalClick(QObject*) { calculate(*this, [](Calculator& c) { c.EnterOperator('='); }); }
+void TForm1::negateClick(QObject*) { calculate(*this, &Calculator::Negate); }
+void TForm1::squrootClick(QObject*) { calculate(*this, &Calculator::SquareRoot); }
+void TForm1::oneoverClick(QObject*) { calculate(*this, &Calculator::Reciprocal); }
+void TForm1::backClick(QObject*) { calculate(*this, &Calculator::Back); }
+void TForm1::ceClick(QObject*) { calculate(*this, &Calculator::ClearEntry); }
+void TForm1::mcClick(QObject*) { calculate(*this, &Calculator::MemoryClear); }
+void TForm1::mrClick(QObject*) { calculate(*this, &Calculator::MemoryRecall); }
+void TForm1::msClick(QObject*) { calculate(*this, &Calculator::MemoryStore); }
+void TForm1::mplusClick(QObject*) { calculate(*this, &Calculator::MemoryAdd); }
+void TForm1::mminusClick(QObject*) { calculate(*this, &Calculator::MemorySubtract); }
+void TForm1::mmultClick(QObject*) { calculate(*this, &Calculator::MemoryMultiply); }
+void TForm1::mdivideClick(QObject*) { calculate(*this, &Calculator::MemoryDivide); }
 // clang-format on
 
 bool TForm1::equalKeyPress(QObject*, QChar& Key) {
@@ -129,12 +285,5 @@ void TForm1::CopymClick(QObject*) {
 
 void TForm1::PastemClick(QObject*) {
     const QString text = QGuiApplication::clipboard()->text();
-    calculate([&](Calculator& c) { c.Paste(text.toStdString()); });
-}
-
-void TForm1::wireCalculator() {
-    // The keys themselves are wired where the layout builds them.
-    buttimer->OnTimer = [this](TTimer* t) { buttimerTimer(t); };
-    connect(Copym, &QAction::triggered, this, guard(dialogs(), [this] { CopymClick(Copym); }));
-    connect(Pastem, &QAction::triggered, this, guard(dialogs(), [this] { PastemClick(Pastem); }));
+    calculate(*this, [&](Calculator& c) { c.Paste(text.toStdString()); });
 }

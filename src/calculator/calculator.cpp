@@ -1,4 +1,4 @@
-#include "calculator.h"
+#include "calculator/calculator.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,15 +1,16 @@
 #pragma once
 
+#include "common/apperror.h"
+
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
 // Thrown when a result lies beyond the single-precision range. Whatever the operation did
 // before the throw stays done; the window's guard reports the message.
-class FloatingPointOverflow : public std::runtime_error {
+class FloatingPointOverflow : public AppError {
 public:
-    FloatingPointOverflow() : std::runtime_error("Floating point overflow") {}
+    FloatingPointOverflow() : AppError("Floating point overflow") {}
 };
 
 // Display text <-> number, independent of the process locale.

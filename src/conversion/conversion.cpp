@@ -1,6 +1,6 @@
-#include "conversion.h"
+#include "conversion/conversion.h"
 
-#include "calculator.h"
+#include "calculator/calculator.h"
 
 namespace {
 

@@ -1,39 +1,119 @@
 // The conversion buttons on the main window.
-#include "conversion.h"
-#include "zarvelf.h"
+#include "conversion/convform.h"
 
+#include "conversion/conversion.h"
+#include "shell/layout.h"
+#include "shell/zarvelf.h"
+#include "widgets/hints.h"
 #include "widgets/speedbutton.h"
 #include "widgets/timer.h"
 
 #include <QGroupBox>
 
-void TForm1::conversionMouseDown(TSpeedButton* button, const Conversion& row,
-                                 Qt::MouseButton Button) {
-    ConversionGroup = static_cast<std::uint8_t>(row.group);
+using namespace layout;
+
+namespace {
+
+struct GroupBoxSpec {
+    QGroupBox* TForm1::*field;
+    int left, top, width, height;
+    int buttonWidth;
+};
+
+// Indexed by conversion group number - 1.
+const GroupBoxSpec conversionBoxes[] = {
+    {&TForm1::grplinear, 214, 6, 81, 141, 65},   {&TForm1::grparea, 300, 4, 101, 141, 85},
+    {&TForm1::grpvolume, 407, 4, 101, 97, 85},   {&TForm1::grpweight, 216, 152, 109, 113, 92},
+    {&TForm1::grpfluids, 330, 157, 101, 97, 85}, {&TForm1::grppower, 330, 272, 173, 37, 152},
+};
+
+struct ConversionButtonSpec {
+    std::string_view name;
+    TSpeedButton* TForm1::*field;
+    void (TForm1::*mouseDown)(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int);
+    void (TForm1::*click)(QObject*);
+    int left, top, height;
+};
+
+#define ZARVEL_BUTTON(name, left, top, height)                                                     \
+    { #name, &TForm1::name, &TForm1::name##MouseDown, &TForm1::name##Click, left, top, height }
+const ConversionButtonSpec conversionButtons[] = {
+    ZARVEL_BUTTON(incm, 8, 20, 17),   ZARVEL_BUTTON(ftm, 8, 43, 17),
+    ZARVEL_BUTTON(ydm, 8, 68, 17),    ZARVEL_BUTTON(mikm, 8, 92, 17),
+    ZARVEL_BUTTON(fc, 7, 117, 17),    ZARVEL_BUTTON(sqin, 9, 18, 17),
+    ZARVEL_BUTTON(sqft, 8, 42, 17),   ZARVEL_BUTTON(sqyd, 8, 69, 17),
+    ZARVEL_BUTTON(sqmi, 8, 93, 17),   ZARVEL_BUTTON(sqac, 8, 115, 17),
+    ZARVEL_BUTTON(cuin, 8, 21, 16),   ZARVEL_BUTTON(cuft, 7, 45, 16),
+    ZARVEL_BUTTON(cuyd, 8, 68, 17),   ZARVEL_BUTTON(ounces, 8, 18, 17),
+    ZARVEL_BUTTON(lbs, 8, 40, 17),    ZARVEL_BUTTON(cwt, 8, 64, 17),
+    ZARVEL_BUTTON(tons, 8, 87, 17),   ZARVEL_BUTTON(pints, 8, 18, 17),
+    ZARVEL_BUTTON(quarts, 8, 43, 17), ZARVEL_BUTTON(gallons, 8, 67, 17),
+    ZARVEL_BUTTON(horse, 11, 14, 17),
+};
+#undef ZARVEL_BUTTON
+
+void conversionMouseDown(TForm1& form, TSpeedButton* button, const Conversion& row,
+                         Qt::MouseButton Button) {
+    form.ConversionGroup = static_cast<std::uint8_t>(row.group);
     button->setDown(true);
-    convtimer->setEnabled(true); // an enabled timer keeps its running period
+    form.convtimer->setEnabled(true); // an enabled timer keeps its running period
     if (Button != Qt::RightButton) return;
-    ConvertDisplay(calculator, row, ConversionDirection::RightButton);
-    showCalculator();
-    focusReturn();
+    ConvertDisplay(form.calculator, row, ConversionDirection::RightButton);
+    form.showCalculator();
+    form.focusReturn();
 }
 
-void TForm1::conversionClick(TSpeedButton* button, const Conversion& row) {
+void conversionClick(TForm1& form, TSpeedButton* button, const Conversion& row) {
     button->setDown(false);
-    ConvertDisplay(calculator, row, ConversionDirection::LeftClick);
-    showCalculator();
-    focusReturn();
+    ConvertDisplay(form.calculator, row, ConversionDirection::LeftClick);
+    form.showCalculator();
+    form.focusReturn();
+}
+
+} // namespace
+
+void buildConversions(TForm1& form) {
+    for (const GroupBoxSpec& box : conversionBoxes) {
+        const auto& group = conversionGroups[&box - conversionBoxes];
+        auto* groupBox = new QGroupBox(QString::fromUtf8(group.caption), form.client);
+        groupBox->setObjectName(QString::fromUtf8(group.name));
+        groupBox->setGeometry(box.left, box.top, box.width, box.height);
+        form.*box.field = groupBox;
+    }
+    for (const ConversionButtonSpec& spec : conversionButtons) {
+        const Conversion* row = findConversion(spec.name);
+        const GroupBoxSpec& box = conversionBoxes[row->group - 1];
+        auto* button = new TSpeedButton(QString::fromUtf8(row->caption), form.*box.field);
+        button->setObjectName(QString::fromUtf8(row->name));
+        button->setGeometry(spec.left, spec.top, box.buttonWidth, spec.height);
+        button->setFont(faceFont("Times New Roman", 12));
+        button->setTextColor(clBlack);
+        button->setGroupIndex(7);
+        button->setAllowAllUp(true);
+        if (!row->hint.empty()) button->setToolTip(QString::fromUtf8(row->hint));
+        setHintShown(button, false);
+        button->OnMouseDown = [&form, h = spec.mouseDown](TSpeedButton* b, Qt::MouseButton mb,
+                                                          Qt::KeyboardModifiers shift, QPoint at) {
+            (form.*h)(b, mb, shift, at.x(), at.y());
+        };
+        button->OnClick = [&form, h = spec.click](TSpeedButton* b) { (form.*h)(b); };
+        form.*spec.field = button;
+    }
+
+    form.convtimer = new TTimer(&form);
+    form.convtimer->setInterval(50);
+    form.convtimer->OnTimer = [&form](TTimer* t) { form.convtimerTimer(t); };
 }
 
 #define ZARVEL_DEFINE_HANDLERS(name)                                                               \
     void TForm1::name##MouseDown(QObject*, Qt::MouseButton Button, Qt::KeyboardModifiers, int,     \
                                  int) {                                                            \
         static const Conversion& row = *findConversion(#name);                                     \
-        conversionMouseDown(name, row, Button);                                                    \
+        conversionMouseDown(*this, name, row, Button);                                             \
     }                                                                                              \
     void TForm1::name##Click(QObject*) {                                                           \
         static const Conversion& row = *findConversion(#name);                                     \
-        conversionClick(name, row);                                                                \
+        conversionClick(*this, name, row);                                                         \
     }
 ZARVEL_CONVERSION_BUTTONS(ZARVEL_DEFINE_HANDLERS)
 #undef ZARVEL_DEFINE_HANDLERS
@@ -45,9 +125,4 @@ void TForm1::convtimerTimer(QObject*) {
     for (auto* button :
          boxes[ConversionGroup - 1]->findChildren<TSpeedButton*>(Qt::FindDirectChildrenOnly))
         button->setDown(false);
-}
-
-void TForm1::wireConversions() {
-    // The buttons themselves are wired where the layout builds them.
-    convtimer->OnTimer = [this](TTimer* t) { convtimerTimer(t); };
 }

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "common/apperror.h"
+
 #include <QByteArray>
 #include <QString>
-#include <stdexcept>
 
 class QTextDocument;
 
@@ -36,9 +37,9 @@ class QTextDocument;
 namespace rtf {
 
 // Carries the message the user sees; the program's error guard shows what().
-class Error : public std::runtime_error {
+class Error : public AppError {
 public:
-    explicit Error(const QString& message) : std::runtime_error(message.toStdString()) {}
+    explicit Error(const QString& message) : AppError(message.toStdString()) {}
 };
 
 struct ReadResult {

@@ -1,6 +1,6 @@
-#include "about.h"
+#include "shell/about.h"
 
-#include "pictures.h"
+#include "shell/pictures.h"
 
 #include <QFrame>
 #include <QLabel>

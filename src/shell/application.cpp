@@ -1,10 +1,22 @@
-#include "application.h"
+#include "shell/application.h"
 
-#include "pictures.h"
+#include "shell/pictures.h"
+#include "widgets/dialogs.h"
 
-#include <QApplication>
 #include <QFont>
 #include <QStyleFactory>
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool Application::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        Dialogs* dialogs = Dialogs::of(receiver);
+        reportHandlerError(dialogs ? dialogs : dialogs_, std::current_exception());
+        return false;
+    }
+}
 
 void prepareApplication(QApplication& app) {
     // One style everywhere, so the window looks the same on every desktop and in tests.

@@ -1,7 +1,9 @@
 // What the window does once, after it is built and before it is first shown.
-#include "zarvelf.h"
+#include "shell/zarvelf.h"
 
-#include "inifile.h"
+#include "scratchpad/document.h"
+#include "scratchpad/padform.h"
+#include "shell/inifile.h"
 
 #include <QAction>
 #include <QDir>
@@ -15,8 +17,7 @@ void TForm1::FormCreate(QObject*) {
     palette.setColor(QPalette::Text, palette.color(QPalette::Active, QPalette::WindowText));
     editor->setPalette(palette);
     editor->setTextColor(palette.color(QPalette::Text));
-    edgroup->setTitle(QStringLiteral("Editor:"));
-    DocumentName = DefaultDocumentName;
+    showDocumentCaption(*this);
     calculator.resetRegisters();
 
     // Captured once: the settings file stays here even when a file dialog later changes the
@@ -28,12 +29,9 @@ void TForm1::FormCreate(QObject*) {
     showhints->setChecked(!shown);
     showhintsClick(showhints);
     const QString remembered =
-        IniFile(settingsPath()).readString(u"Defaults", u"FileName", DefaultDocumentName);
-
+        IniFile(settingsPath())
+            .readString(u"Defaults", u"FileName", ScratchpadDocument::DefaultDocumentName);
     if (!QFileInfo(remembered).isFile()) return;
-    // The name is taken only once the file has loaded, so that a later Save cannot write the
-    // empty Scratchpad over a file that failed to load.
-    loadEditorDocument(remembered);
-    DocumentName = remembered;
-    edgroup->setTitle(QStringLiteral("Editor:") + DocumentName);
+    document->load(remembered);
+    showDocumentCaption(*this);
 }

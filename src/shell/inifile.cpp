@@ -1,4 +1,4 @@
-#include "inifile.h"
+#include "shell/inifile.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -179,7 +179,7 @@ void checkNames(QStringView section, QStringView key) {
     const bool keyOk = !key.isEmpty() && key.trimmed() == key && !key.contains(u'=') &&
                        !key.startsWith(u'[') && !key.startsWith(u';') && !holdsLineBreak(key);
     if (!sectionOk || !keyOk)
-        throw std::invalid_argument("A settings file cannot hold this section or key name");
+        throw IniError("A settings file cannot hold this section or key name");
 }
 
 void save(const QString& path, const QByteArray& bytes) {

@@ -1,14 +1,15 @@
 #pragma once
 
+#include "common/apperror.h"
+
 #include <QString>
 #include <QStringView>
 #include <optional>
-#include <stdexcept>
 
 // Raised when the settings file cannot be written; the message names the file.
-class IniError : public std::runtime_error {
+class IniError : public AppError {
 public:
-    using std::runtime_error::runtime_error;
+    using AppError::AppError;
 };
 
 // A small INI settings file that reads and writes like the Windows profile functions, so a file

@@ -1,14 +1,15 @@
-#include "application.h"
+#include "shell/application.h"
+#include "shell/zarvelf.h"
 #include "widgets/dialogs.h"
-#include "zarvelf.h"
 
-#include <QApplication>
 #include <QScreen>
 
 int main(int argc, char** argv) {
     // The command line is not used.
-    QApplication app(argc, argv);
+    // The dialogs outlive the application object, which may report to them until its end.
     QtDialogs dialogs;
+    Application app(argc, argv);
+    app.setDialogs(&dialogs);
     guarded(dialogs, [&] {
         prepareApplication(app);
         TForm1 form(dialogs);

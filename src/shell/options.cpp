@@ -1,8 +1,8 @@
 // The Options menu.
-#include "zarvelf.h"
+#include "shell/zarvelf.h"
 
-#include "about.h"
-#include "inifile.h"
+#include "shell/about.h"
+#include "shell/inifile.h"
 #include "widgets/dialogs.h"
 #include "widgets/hints.h"
 
@@ -27,7 +27,7 @@ void TForm1::edfocusClick(QObject*) {
     editor->setFocus();
 }
 
-void TForm1::wireOptions() {
+void TForm1::buildOptions() {
     connect(calcfocus, &QAction::triggered, this,
             guard(dialogs(), [this] { calcfocusClick(calcfocus); }));
     connect(edfocus, &QAction::triggered, this,

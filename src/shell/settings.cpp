@@ -1,7 +1,7 @@
 // The settings file in the start-up directory.
-#include "zarvelf.h"
+#include "shell/zarvelf.h"
 
-#include "inifile.h"
+#include "shell/inifile.h"
 
 QString TForm1::settingsPath() const {
     return WorkDir + SettingsFileName;

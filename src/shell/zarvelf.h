@@ -1,11 +1,12 @@
 #pragma once
 
-#include "calculator.h"
+#include "calculator/calculator.h"
 
 #include <QMainWindow>
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 
 class QAction;
 class QGroupBox;
@@ -21,7 +22,7 @@ class MenuKeyRouter;
 class TSpeedButton;
 class TTimer;
 class TUpDown;
-struct Conversion;
+class ScratchpadDocument;
 
 // The conversion buttons, in the order of their boxes and from top to bottom; each has a
 // field, a mouse-down handler and a click handler named after it.
@@ -36,7 +37,8 @@ struct Conversion;
 // clang-format on
 
 // The main window. One field per component, under the component's name; every handler under
-// its given name, defined in the folder of its subsystem.
+// its given name. Each area (calculator, conversions, Scratchpad) builds its controls, wires
+// them and defines its handlers in its own folder; its private helpers live there too.
 class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
@@ -91,8 +93,8 @@ public:
     Calculator calculator;
     bool KeyFlash = false;
     std::uint8_t ConversionGroup = 0;
-    QString DocumentName;
-    static inline const QString DefaultDocumentName = QStringLiteral("untitled.rtf");
+    // The Scratchpad's document: its name, caption and file commands.
+    std::unique_ptr<ScratchpadDocument> document;
     // The start-up directory with a trailing "/", where the settings file lives.
     QString WorkDir;
     static inline const QString SettingsFileName = QStringLiteral("brimola.ini");
@@ -144,6 +146,10 @@ public:
     void buttimerTimer(QObject* Sender);
     void CopymClick(QObject* Sender);
     void PastemClick(QObject* Sender);
+    // The last step of every calculator action and conversion: the keyboard focus goes to "=".
+    void focusReturn();
+    // Shows the calculator's display text and memory text.
+    void showCalculator();
 
     // Conversions
 #define ZARVEL_HANDLERS(name)                                                                      \
@@ -169,9 +175,6 @@ public:
     void deletepClick(QObject* Sender);
     void selectallpClick(QObject* Sender);
     void editorEnter(QObject* Sender);
-    // Replaces the editor's document by the file at path (RTF, or plain text when it is not
-    // RTF), caret at the start, not modified. Throws with the load's message.
-    void loadEditorDocument(const QString& path);
 
     // Options
     void calcfocusClick(QObject* Sender);
@@ -183,31 +186,14 @@ public:
     // Where the Help command looks for its file, in order.
     QStringList helpDirectories() const;
 
-    // The last step of every calculator action and conversion: the keyboard focus goes to "=".
-    void focusReturn();
-    // Shows the calculator's display text and memory text.
-    void showCalculator();
-
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void buildLayout();
+    void buildClient();
     void buildMenus();
-    void wireCalculator();
-    void wireConversions();
-    void wireScratchpad();
-    void wireOptions();
-    void layoutEditorGroup();
-
-    // The feedback step of the seventeen calculator speed buttons.
-    void keyFeedback(TSpeedButton* button);
-    // Runs a calculator operation, then shows its result and returns the focus to "=".
-    template <class F> void calculate(F&& operation);
-    void conversionMouseDown(TSpeedButton* button, const Conversion& row, Qt::MouseButton Button);
-    void conversionClick(TSpeedButton* button, const Conversion& row);
-    void selectionCommandsEnabled(QAction* cut, QAction* copy, QAction* paste, QAction* del);
+    void buildOptions();
+    void setFocusOrder();
 
     Dialogs& dialogs_;
     MenuKeyRouter* menuKeys_;

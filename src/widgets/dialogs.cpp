@@ -1,6 +1,6 @@
-#include "dialogs.h"
+#include "widgets/dialogs.h"
 
-#include "helpviewer.h"
+#include "widgets/helpviewer.h"
 
 #include <QDialog>
 

@@ -1,6 +1,6 @@
-#include "menukeys.h"
+#include "widgets/menukeys.h"
 
-#include "dialogs.h"
+#include "widgets/dialogs.h"
 
 #include <QApplication>
 #include <QKeyEvent>

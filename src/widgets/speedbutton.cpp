@@ -1,6 +1,6 @@
-#include "speedbutton.h"
+#include "widgets/speedbutton.h"
 
-#include "dialogs.h"
+#include "widgets/dialogs.h"
 
 #include <QContextMenuEvent>
 #include <QMouseEvent>

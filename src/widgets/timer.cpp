@@ -1,6 +1,6 @@
-#include "timer.h"
+#include "widgets/timer.h"
 
-#include "dialogs.h"
+#include "widgets/dialogs.h"
 
 namespace {
 bool manualClockOn = false;

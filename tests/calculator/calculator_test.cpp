@@ -1,5 +1,5 @@
-#include "calculator.h"
-#include "keyrun.h"
+#include "calculator/calculator.h"
+#include "tests/calculator/keyrun.h"
 
 #include <cfloat>
 #include <clocale>

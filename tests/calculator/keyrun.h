@@ -1,7 +1,7 @@
 #pragma once
 
 // Runs a space-separated key sequence through the engine, with the key names calckeys uses.
-#include "calculator.h"
+#include "calculator/calculator.h"
 
 #include <functional>
 #include <map>

@@ -1,5 +1,5 @@
-#include "../calculator/keyrun.h"
-#include "conversionkeys.h"
+#include "tests/calculator/keyrun.h"
+#include "tests/conversion/conversionkeys.h"
 
 #include <gtest/gtest.h>
 #include <set>

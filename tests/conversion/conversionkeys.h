@@ -1,7 +1,7 @@
 #pragma once
 
-#include "calculator.h"
-#include "conversion.h"
+#include "calculator/calculator.h"
+#include "conversion/conversion.h"
 
 #include <functional>
 #include <string_view>

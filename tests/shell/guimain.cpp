@@ -1,6 +1,6 @@
 // Main of the GUI tests: one application on the offscreen platform, timers driven by hand,
 // and every test in a fresh temporary directory.
-#include "application.h"
+#include "shell/application.h"
 
 #include "widgets/timer.h"
 
@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
         [](QtMsgType type, const QMessageLogContext& context, const QString& text) {
             if (!text.contains(QLatin1String("propagateSizeHints"))) previous(type, context, text);
         });
-    QApplication app(argc, argv);
+    Application app(argc, argv);
     prepareApplication(app);
     TTimer::setManualClock(true);
     return RUN_ALL_TESTS();

@@ -1,4 +1,4 @@
-#include "inifile.h"
+#include "shell/inifile.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -432,10 +432,10 @@ TEST_F(IniFileFailure, LineBreakInValueLeavesFileAlone) {
 TEST_F(IniFileFailure, NamesTheFormatCannotHold) {
     prepare(std::nullopt);
     IniFile ini(path());
-    EXPECT_THROW(ini.writeString(u"Def]aults", u"Filename", "x"), std::invalid_argument);
-    EXPECT_THROW(ini.writeString(u"Defaults", u"File=name", "x"), std::invalid_argument);
-    EXPECT_THROW(ini.writeString(u"Defaults", u";Filename", "x"), std::invalid_argument);
-    EXPECT_THROW(ini.writeString(u"", u"Filename", "x"), std::invalid_argument);
+    EXPECT_THROW(ini.writeString(u"Def]aults", u"Filename", "x"), IniError);
+    EXPECT_THROW(ini.writeString(u"Defaults", u"File=name", "x"), IniError);
+    EXPECT_THROW(ini.writeString(u"Defaults", u";Filename", "x"), IniError);
+    EXPECT_THROW(ini.writeString(u"", u"Filename", "x"), IniError);
     EXPECT_FALSE(QFile::exists(path()));
 }
 

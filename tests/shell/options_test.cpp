@@ -1,8 +1,7 @@
-#include "about.h"
-#include "inifile.h"
-#include "zarvelf.h"
-
-#include "widgets/dialogs.h"
+#include "scratchpad/document.h"
+#include "shell/about.h"
+#include "shell/inifile.h"
+#include "tests/shell/windowfixture.h"
 #include "widgets/helpviewer.h"
 #include "widgets/hints.h"
 #include "widgets/speedbutton.h"
@@ -23,37 +22,10 @@
 
 namespace {
 
-// Starts the window in a fresh temporary directory, after the test has put its files there.
-class StartupTest : public ::testing::Test {
+// The window is started by each test, after it has prepared the start-up directory.
+class StartupTest : public WindowTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(workDir.isValid());
-        previousDir = QDir::currentPath();
-        ASSERT_TRUE(QDir::setCurrent(workDir.path()));
-    }
-    void TearDown() override {
-        form.reset();
-        QDir::setCurrent(previousDir);
-    }
-
-    TForm1& start() {
-        form = std::make_unique<TForm1>(dialogs);
-        form->show();
-        form->activateWindow();
-        QApplication::processEvents();
-        return *form;
-    }
-
-    static void writeFile(const QString& path, const QByteArray& bytes) {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-        file.write(bytes);
-    }
-    static QByteArray readFile(const QString& path) {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-    QString settingsFile() const { return QDir::current().filePath(QStringLiteral("brimola.ini")); }
+    StartupTest() : WindowTest(false) {}
 
     // Controls of each hint-bearing family: conversion buttons, memory keys, formatting tools.
     std::vector<QWidget*> hintControls() const {
@@ -67,11 +39,6 @@ protected:
         const auto controls = hintControls();
         return std::all_of(controls.begin(), controls.end(), hintShown);
     }
-
-    QTemporaryDir workDir;
-    QString previousDir;
-    ScriptedDialogs dialogs;
-    std::unique_ptr<TForm1> form;
 };
 
 TEST_F(StartupTest, FirstStartCreatesTheSettingsFileWithHintsOff) {
@@ -80,7 +47,7 @@ TEST_F(StartupTest, FirstStartCreatesTheSettingsFileWithHintsOff) {
     EXPECT_FALSE(anyHintShown());
     EXPECT_EQ(form->WorkDir, QDir::currentPath() + "/");
     EXPECT_EQ(readFile(settingsFile()), "[Defaults]\nShowHints=0\n");
-    EXPECT_EQ(form->DocumentName, "untitled.rtf");
+    EXPECT_EQ(form->document->DocumentName, "untitled.rtf");
     EXPECT_EQ(form->edgroup->title(), "Editor:");
     EXPECT_TRUE(form->editor->toPlainText().isEmpty());
     EXPECT_TRUE(dialogs.calls().empty());
@@ -173,7 +140,7 @@ TEST_F(StartupTest, RememberedDocumentIsLoadedWhenItExists) {
     writeFile(document, "{\\rtf1\\ansi {\\b Shopping} list\\par second\\par}");
     writeFile(settingsFile(), "[Defaults]\nShowHints=0\nFilename=" + document.toUtf8() + "\n");
     start();
-    EXPECT_EQ(form->DocumentName, document);
+    EXPECT_EQ(form->document->DocumentName, document);
     EXPECT_EQ(form->edgroup->title(), "Editor:" + document);
     EXPECT_EQ(form->editor->toPlainText(), "Shopping list\nsecond");
     EXPECT_EQ(form->editor->textCursor().position(), 0);
@@ -199,7 +166,7 @@ TEST_F(StartupTest, RememberedDocumentRules) {
         writeFile(settingsFile(), c.settings);
         start();
         EXPECT_EQ(form->editor->toPlainText(), c.loaded ? "hello" : "") << c.name;
-        EXPECT_EQ(form->DocumentName, "untitled.rtf") << c.name;
+        EXPECT_EQ(form->document->DocumentName, "untitled.rtf") << c.name;
         EXPECT_EQ(form->edgroup->title(), c.loaded ? "Editor:untitled.rtf" : "Editor:") << c.name;
         EXPECT_TRUE(dialogs.calls().empty()) << c.name;
         form.reset();

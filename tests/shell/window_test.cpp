@@ -1,9 +1,11 @@
-#include "windowfixture.h"
+#include "tests/shell/windowfixture.h"
 
-#include "conversionkeys.h"
-#include "keyrun.h"
+#include "common/apperror.h"
 
-#include "conversion.h"
+#include "tests/calculator/keyrun.h"
+#include "tests/conversion/conversionkeys.h"
+
+#include "conversion/conversion.h"
 #include "widgets/hints.h"
 #include "widgets/speedbutton.h"
 #include "widgets/timer.h"
@@ -387,6 +389,28 @@ TEST_F(WindowTest, MemoryLabelShowsTheStoredText) {
     EXPECT_EQ(displayText(), "2.5");
     keys("MC");
     EXPECT_EQ(form->memlabel->text(), "");
+}
+
+// A handler that escaped its guard must not end the program: the application object reports
+// the error through the window's error report and the window goes on working.
+TEST_F(WindowTest, AnEscapedErrorIsReportedAndTheWindowGoesOn) {
+    class Unguarded : public QObject {
+    public:
+        using QObject::QObject;
+        bool event(QEvent* event) override {
+            if (event->type() == QEvent::User) throw AppError("Out of system resources");
+            return QObject::event(event);
+        }
+    };
+    auto* receiver = new Unguarded(form->editor);
+    QEvent sent(QEvent::User);
+    EXPECT_FALSE(QApplication::sendEvent(receiver, &sent));
+    QApplication::postEvent(receiver, new QEvent(QEvent::User));
+    QApplication::processEvents();
+    EXPECT_EQ(dialogs.errorReports(),
+              QStringList({"Out of system resources.", "Out of system resources."}));
+    keys("2 + 3 =");
+    EXPECT_EQ(displayText(), "5");
 }
 
 } // namespace

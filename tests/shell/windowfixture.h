@@ -1,12 +1,12 @@
 #pragma once
 
-#include "windowdriver.h"
-#include "zarvelf.h"
-
+#include "shell/zarvelf.h"
+#include "tools/windowdriver/windowdriver.h"
 #include "widgets/dialogs.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
 
@@ -14,24 +14,34 @@
 #include <memory>
 #include <sstream>
 
-// A shown main window with scripted dialogs, started in a fresh temporary directory.
+// The main window with scripted dialogs, started in a fresh temporary directory: at once, or,
+// for the tests that put files there first, when the test calls start().
 class WindowTest : public ::testing::Test {
 protected:
+    explicit WindowTest(bool startAtSetUp = true) : startAtSetUp_(startAtSetUp) {}
+
     void SetUp() override {
         ASSERT_TRUE(workDir.isValid());
         previousDir = QDir::currentPath();
         ASSERT_TRUE(QDir::setCurrent(workDir.path()));
-        form = std::make_unique<TForm1>(dialogs);
-        form->show();
-        form->activateWindow();
-        QApplication::processEvents();
-        driver = std::make_unique<WindowDriver>(*form);
+        if (startAtSetUp_) start();
     }
 
     void TearDown() override {
         driver.reset();
         form.reset();
         QDir::setCurrent(previousDir);
+    }
+
+    TForm1& start() {
+        driver.reset();
+        form.reset();
+        form = std::make_unique<TForm1>(dialogs);
+        form->show();
+        form->activateWindow();
+        QApplication::processEvents();
+        driver = std::make_unique<WindowDriver>(*form);
+        return *form;
     }
 
     // Presses space-separated keys, letting the timers tick after each one.
@@ -46,9 +56,23 @@ protected:
     QString displayText() const { return form->display->text(); }
     QWidget* focused() const { return QApplication::focusWidget(); }
 
+    static void writeFile(const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+        file.write(bytes);
+    }
+    static QByteArray readFile(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    QString settingsFile() const { return QDir::current().filePath(QStringLiteral("brimola.ini")); }
+
     QTemporaryDir workDir;
     QString previousDir;
     ScriptedDialogs dialogs;
     std::unique_ptr<TForm1> form;
     std::unique_ptr<WindowDriver> driver;
+
+private:
+    bool startAtSetUp_;
 };

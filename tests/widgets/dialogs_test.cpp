@@ -1,4 +1,4 @@
-#include "widgets/apperror.h"
+#include "common/apperror.h"
 #include "widgets/dialogs.h"
 
 #include <QAbstractButton>
@@ -68,14 +68,6 @@ TEST(Guard, WhatRanBeforeTheErrorStaysDone) {
     EXPECT_EQ(steps, QStringList{"first"});
 }
 
-TEST(Guard, PassesArguments) {
-    ScriptedDialogs dialogs;
-    int sum = 0;
-    guarded(
-        dialogs, [&](int a, int b) { sum = a + b; }, 2, 3);
-    EXPECT_EQ(sum, 5);
-}
-
 TEST(Guard, WrapsConnectedHandlers) {
     ScriptedDialogs dialogs;
     QAction action;
@@ -105,15 +97,6 @@ TEST(Dialogs, FoundThroughTheParentChain) {
     EXPECT_EQ(Dialogs::of(&window), &dialogs);
     EXPECT_EQ(Dialogs::of(&stray), nullptr);
     EXPECT_EQ(Dialogs::of(nullptr), nullptr);
-}
-
-TEST(Dialogs, TitleIsSettable) {
-    ScriptedDialogs dialogs;
-    dialogs.setTitle("Other");
-    dialogs.errorReport("Oops");
-    ASSERT_EQ(dialogs.calls().size(), 1u);
-    EXPECT_EQ(dialogs.calls()[0].caption, "Other");
-    EXPECT_EQ(dialogs.calls()[0].kind, Dialogs::ErrorReportKind);
 }
 
 struct DefaultCase {

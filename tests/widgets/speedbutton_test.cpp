@@ -1,4 +1,4 @@
-#include "widgets/apperror.h"
+#include "common/apperror.h"
 #include "widgets/dialogs.h"
 #include "widgets/speedbutton.h"
 

@@ -1,8 +1,8 @@
 // Presses calculator keys and conversions on the main window and prints, after each key, the
 // display, the memory label and the error report the key raised, as JSON lines.
-#include "application.h"
-#include "windowdriver.h"
-#include "zarvelf.h"
+#include "shell/application.h"
+#include "shell/zarvelf.h"
+#include "tools/windowdriver/windowdriver.h"
 
 #include "widgets/dialogs.h"
 #include "widgets/timer.h"
@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
             std::cerr << message.toLocal8Bit().constData() << '\n';
     });
     int qtArgc = 1;
-    QApplication app(qtArgc, argv);
+    Application app(qtArgc, argv);
     // The window keeps its settings in the current directory; the tool leaves the user's alone.
     QTemporaryDir workDir;
     if (!workDir.isValid() || !QDir::setCurrent(workDir.path())) {

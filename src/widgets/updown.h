@@ -3,10 +3,15 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+
 class QLineEdit;
 
 // A pair of arrow buttons that steps a position between a minimum and a maximum and shows
 // it in an associated edit box. Holds no focus of its own beyond the arrow keys it answers.
+// OnClick runs, guarded as every callback of this layer (see dialogs.h), after an arrow or an
+// arrow key has stepped the position, with the step (+1 up, -1 down); setting the position
+// from code runs nothing.
 class TUpDown : public QWidget {
     Q_OBJECT
 public:
@@ -23,8 +28,7 @@ public:
     // One step up (+1) or down (-1), clamped to the range.
     void step(int direction);
 
-signals:
-    void positionChanged(int position);
+    std::function<void(TUpDown*, int step)> OnClick;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,4 +1,6 @@
-#include "updown.h"
+#include "widgets/updown.h"
+
+#include "widgets/dialogs.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -14,9 +16,7 @@ TUpDown::TUpDown(QWidget* parent) : QWidget(parent) {
 void TUpDown::setPosition(int position) {
     position = std::clamp(position, minimum_, maximum_);
     if (associate_) associate_->setText(QString::number(position));
-    if (position == position_) return;
     position_ = position;
-    emit positionChanged(position_);
 }
 
 void TUpDown::setRange(int minimum, int maximum) {
@@ -38,6 +38,7 @@ void TUpDown::step(int direction) {
         if (ok) position_ = std::clamp(typed, minimum_, maximum_);
     }
     setPosition(position_ + direction);
+    if (OnClick) guardedFor(this, OnClick, this, direction);
 }
 
 void TUpDown::paintEvent(QPaintEvent*) {

@@ -1,6 +1,6 @@
-#include "windowdriver.h"
+#include "tools/windowdriver/windowdriver.h"
 
-#include "zarvelf.h"
+#include "shell/zarvelf.h"
 
 #include "widgets/speedbutton.h"
 #include "widgets/timer.h"

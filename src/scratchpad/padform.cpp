@@ -1,0 +1,241 @@
+// The Scratchpad on the main window: its controls, the edit commands of the menu bar and of the
+// editor's pop-up menu, and the editor's focus hook.
+#include "scratchpad/padform.h"
+
+#include "scratchpad/document.h"
+#include "scratchpad/editing.h"
+#include "shell/layout.h"
+#include "shell/pictures.h"
+#include "shell/zarvelf.h"
+#include "widgets/dialogs.h"
+#include "widgets/eventhook.h"
+#include "widgets/speedbutton.h"
+#include "widgets/updown.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTextEdit>
+
+using namespace layout;
+
+namespace {
+
+constexpr int EditorGroupHeight = 105;
+
+struct ToolSpec {
+    TSpeedButton* TForm1::*field;
+    int left;
+    const char* letter; // nullptr: the button shows a picture
+    Picture picture;
+    const char* hint;
+    int groupIndex;
+};
+
+const ToolSpec formattingTools[] = {
+    {&TForm1::boldbut, 6, "B", Picture::None, "Bold", 1},
+    {&TForm1::italicbut, 32, "I", Picture::None, "Italic", 2},
+    {&TForm1::underlinebut, 58, "U", Picture::None, "Underline", 3},
+    {&TForm1::bulletbut, 90, nullptr, Picture::Bullets, "Bullets", 4},
+    {&TForm1::leftjusbut, 120, nullptr, Picture::AlignLeft, "Left Justify", 5},
+    {&TForm1::centjusbut, 144, nullptr, Picture::AlignCenter, "Center", 5},
+    {&TForm1::rightjusbut, 168, nullptr, Picture::AlignRight, "Right Justify", 5},
+};
+
+// The editor group box is aligned to the bottom of the client area, full width.
+void layoutEditorGroup(TForm1& form) {
+    form.edgroup->setGeometry(0, form.client->height() - EditorGroupHeight, form.client->width(),
+                              EditorGroupHeight);
+    form.editor->setGeometry(2, 15, form.edgroup->width() - 4, EditorGroupHeight - 17);
+}
+
+void showEditState(QAction* cut, QAction* copy, QAction* paste, QAction* del,
+                   const EditState& state) {
+    paste->setEnabled(state.canPaste);
+    for (QAction* action : {cut, copy, del})
+        action->setEnabled(state.hasSelection);
+}
+
+void buildToolPanel(TForm1& form) {
+    form.editpanel = new QFrame(form.client);
+    QFrame* panel = form.editpanel;
+    panel->setObjectName(QStringLiteral("editpanel"));
+    panel->setGeometry(6, 282, 289, 37);
+    panel->setFrameStyle(QFrame::WinPanel | QFrame::Raised);
+    for (const ToolSpec& tool : formattingTools) {
+        auto* button = new TSpeedButton(panel);
+        button->setGeometry(tool.left, 6, 25, 25);
+        if (tool.letter) {
+            button->setCaption(QString::fromLatin1(tool.letter));
+            button->setFont(faceFont("Terminal", 16, true));
+            button->setTextColor(clBlack);
+        } else {
+            button->setGlyph(drawPicture(tool.picture));
+        }
+        button->setGroupIndex(tool.groupIndex);
+        button->setAllowAllUp(true);
+        button->setToolTip(QString::fromLatin1(tool.hint));
+        form.*tool.field = button;
+    }
+    form.colorbut = new QPushButton(panel);
+    form.colorbut->setObjectName(QStringLiteral("colorbut"));
+    form.colorbut->setGeometry(198, 6, 25, 25);
+    form.colorbut->setIcon(drawPicture(Picture::Colours));
+    form.colorbut->setAutoDefault(true);
+    form.colorbut->setToolTip(QStringLiteral("Color"));
+
+    form.fontsize = new QLineEdit(QStringLiteral("10"), panel);
+    QLineEdit* size = form.fontsize;
+    size->setObjectName(QStringLiteral("fontsize"));
+    size->setGeometry(234, 6, 31, 23);
+    size->setFont(faceFont("Times New Roman", 13));
+    QPalette palette = size->palette();
+    palette.setColor(QPalette::Base, clBlack);
+    palette.setColor(QPalette::Text, clWhite);
+    size->setPalette(palette);
+    form.fontupdn = new TUpDown(panel);
+    form.fontupdn->setGeometry(265, 6, 15, 23);
+    form.fontupdn->setRange(0, 100);
+    form.fontupdn->setPosition(10);
+    form.fontupdn->setAssociate(size);
+
+    form.colorpop = new QMenu(&form);
+    for (const char* colour : {"Red", "Green", "Lime", "Blue", "Black", "White"})
+        form.colorpop->addAction(QString::fromLatin1(colour));
+}
+
+void buildEditor(TForm1& form) {
+    form.edgroup = new QGroupBox(form.client);
+    form.edgroup->setObjectName(QStringLiteral("edgroup"));
+    form.editor = new QTextEdit(form.edgroup);
+    QTextEdit* editor = form.editor;
+    editor->setObjectName(QStringLiteral("editor"));
+    editor->setFont(faceFont("Times New Roman", 11));
+    editor->setTextColor(clBlack);
+    editor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    editor->setAcceptRichText(true);
+    layoutEditorGroup(form);
+    installEventHook(form.client, [&form](QEvent* event) {
+        if (event->type() == QEvent::Resize) layoutEditorGroup(form);
+        return false;
+    });
+    installEventHook(editor, [&form](QEvent* event) {
+        if (event->type() == QEvent::FocusIn) form.editorEnter(form.editor);
+        return false;
+    });
+    form.document = std::make_unique<ScratchpadDocument>(*editor);
+}
+
+void buildEditMenus(TForm1& form) {
+    form.editpop = new QMenu(&form);
+    form.cutp = form.editpop->addAction(QStringLiteral("Cut"));
+    form.copyp = form.editpop->addAction(QStringLiteral("Copy"));
+    form.pastep = form.editpop->addAction(QStringLiteral("Paste"));
+    form.deletep = form.editpop->addAction(QStringLiteral("Delete"));
+    form.selectallp = form.editpop->addAction(QStringLiteral("Select All"));
+
+    struct Wiring {
+        QAction* TForm1::*item;
+        void (TForm1::*handler)(QObject*);
+    };
+    static const Wiring items[] = {
+        {&TForm1::undoe, &TForm1::undoeClick},
+        {&TForm1::cute, &TForm1::cuteClick},
+        {&TForm1::copye, &TForm1::copyeClick},
+        {&TForm1::pastee, &TForm1::pasteeClick},
+        {&TForm1::deletee, &TForm1::deleteeClick},
+        {&TForm1::selectalle, &TForm1::selectalleClick},
+        {&TForm1::cutp, &TForm1::cutpClick},
+        {&TForm1::copyp, &TForm1::copypClick},
+        {&TForm1::pastep, &TForm1::pastepClick},
+        {&TForm1::deletep, &TForm1::deletepClick},
+        {&TForm1::selectallp, &TForm1::selectallpClick},
+    };
+    Dialogs& dialogs = form.dialogs();
+    for (const Wiring& w : items) {
+        QAction* item = form.*w.item;
+        QObject::connect(item, &QAction::triggered, &form,
+                         guard(dialogs, [&form, item, h = w.handler] { (form.*h)(item); }));
+    }
+    QObject::connect(form.EditEditor1, &QMenu::aboutToShow, &form,
+                     guard(dialogs, [&form] { form.EditEditor1Click(form.EditEditor1); }));
+
+    // The editor's own context menu is replaced by editpop.
+    form.editor->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(form.editor, &QWidget::customContextMenuRequested, &form,
+                     guard(dialogs, [&form](const QPoint& at) {
+                         form.editpopPopup(form.editpop);
+                         form.editpop->popup(form.editor->viewport()->mapToGlobal(at));
+                     }));
+}
+
+} // namespace
+
+void buildScratchpad(TForm1& form) {
+    form.Label1 = new QLabel(QStringLiteral("Scratchpad Functions"), form.client);
+    form.Label1->setFont(faceFont("MS Sans Serif", 11));
+    // The stand-in face may run wider than the original; the caption must not be cut.
+    form.Label1->setGeometry(6, 264, std::max(104, form.Label1->sizeHint().width()), 13);
+    setTextColour(form.Label1, clBlack);
+
+    buildToolPanel(form);
+    buildEditor(form);
+    buildEditMenus(form);
+}
+
+void showDocumentCaption(TForm1& form) {
+    form.edgroup->setTitle(form.document->caption());
+}
+
+void TForm1::EditEditor1Click(QObject*) {
+    const EditState state = editState(*editor);
+    showEditState(cute, copye, pastee, deletee, state);
+    undoe->setEnabled(state.canUndo);
+}
+
+void TForm1::editpopPopup(QObject*) {
+    showEditState(cutp, copyp, pastep, deletep, editState(*editor));
+}
+
+void TForm1::undoeClick(QObject*) {
+    editor->undo();
+}
+void TForm1::cuteClick(QObject*) {
+    editor->cut();
+}
+void TForm1::copyeClick(QObject*) {
+    editor->copy();
+}
+void TForm1::pasteeClick(QObject*) {
+    editor->paste();
+}
+void TForm1::deleteeClick(QObject*) {
+    deleteSelection(*editor);
+}
+void TForm1::selectalleClick(QObject*) {
+    editor->selectAll();
+}
+
+void TForm1::cutpClick(QObject*) {
+    cuteClick(cute);
+}
+void TForm1::copypClick(QObject*) {
+    copyeClick(copye);
+}
+void TForm1::pastepClick(QObject*) {
+    pasteeClick(pastee);
+}
+void TForm1::deletepClick(QObject*) {
+    deleteeClick(deletee);
+}
+void TForm1::selectallpClick(QObject*) {
+    selectalleClick(selectalle);
+}
+
+void TForm1::editorEnter(QObject*) {
+    edfocusClick(editor);
+}
