@@ -59,10 +59,15 @@ void TForm1::showhintsClick(QObject*) {
     settings.writeBool(u"Defaults", u"ShowHints", shown);
 }
 
-QStringList TForm1::helpDirectories() const {
+namespace {
+
+// Where the Help command looks for its file, in order.
+QStringList helpDirectories() {
     return {QDir::currentPath(), QCoreApplication::applicationDirPath(),
             QStringLiteral(ZARVEL_DATA_DIR)};
 }
+
+} // namespace
 
 void TForm1::Help1Click(QObject*) {
     HelpFile = QStringLiteral("brimola.hlp");

@@ -48,53 +48,11 @@ public:
 
     Dialogs& dialogs() const { return dialogs_; }
 
+    // ---- Shell: the client area, the menu bar, start-up, settings, Options (src/shell)
     // The client area, laid out for 506 x 424 pixels.
     QWidget* client;
-
-    // Calculator
-    QLabel* display;
-    QPushButton *back, *ce, *squroot, *oneover, *equal, *negate;
-    TSpeedButton *zero, *one, *two, *three, *four, *five, *six, *seven, *eight, *nine;
-    TSpeedButton *dot, *plus, *minus, *mult, *divide, *percent, *clear;
-    QPushButton *mc, *mr, *ms, *mplus, *mminus, *mmult, *mdivide;
-    QGroupBox* GroupBox1;
-    QLabel* memlabel;
-
-    // Conversions
-    QGroupBox *grplinear, *grparea, *grpvolume, *grpweight, *grpfluids, *grppower;
-#define ZARVEL_FIELD(name) TSpeedButton* name;
-    ZARVEL_CONVERSION_BUTTONS(ZARVEL_FIELD)
-#undef ZARVEL_FIELD
-
-    // Scratchpad
-    QLabel* Label1;
-    QFrame* editpanel;
-    TSpeedButton *boldbut, *italicbut, *underlinebut, *bulletbut, *leftjusbut, *centjusbut,
-        *rightjusbut;
-    QPushButton* colorbut;
-    QLineEdit* fontsize;
-    TUpDown* fontupdn;
-    QGroupBox* edgroup;
-    QTextEdit* editor;
-
-    // Menus
     QMenu *File1, *Edit1, *EditEditor1, *Options1;
-    QAction *opene, *savee, *savease, *closee, *printe, *PrintSetup1, *exite;
-    QAction *Copym, *Pastem;
-    QAction *undoe, *cute, *copye, *pastee, *deletee, *selectalle, *fonte, *finde, *findnexte,
-        *replacee;
-    QAction *calcfocus, *edfocus, *showhints, *Help1, *About1;
-    QMenu *colorpop, *editpop;
-    QAction *cutp, *copyp, *pastep, *deletep, *selectallp;
-
-    TTimer *buttimer, *convtimer;
-
-    // Program-wide state the window works on.
-    Calculator calculator;
-    bool KeyFlash = false;
-    std::uint8_t ConversionGroup = 0;
-    // The Scratchpad's document: its name, caption and file commands.
-    std::unique_ptr<ScratchpadDocument> document;
+    QAction *exite, *calcfocus, *edfocus, *showhints, *Help1, *About1;
     // The start-up directory with a trailing "/", where the settings file lives.
     QString WorkDir;
     static inline const QString SettingsFileName = QStringLiteral("brimola.ini");
@@ -106,10 +64,27 @@ public:
     // Writes the document name under Filename in the settings file.
     void RememberDocumentName(QString name);
 
-    // Start-up
     void FormCreate(QObject* Sender);
+    void calcfocusClick(QObject* Sender);
+    void edfocusClick(QObject* Sender);
+    void showhintsClick(QObject* Sender);
+    void Help1Click(QObject* Sender);
+    void About1Click(QObject* Sender);
+    void exiteClick(QObject* Sender);
 
-    // Calculator keys
+    // ---- Calculator (src/calculator/calcform.cpp)
+    QLabel* display;
+    QPushButton *back, *ce, *squroot, *oneover, *equal, *negate;
+    TSpeedButton *zero, *one, *two, *three, *four, *five, *six, *seven, *eight, *nine;
+    TSpeedButton *dot, *plus, *minus, *mult, *divide, *percent, *clear;
+    QPushButton *mc, *mr, *ms, *mplus, *mminus, *mmult, *mdivide;
+    QGroupBox* GroupBox1;
+    QLabel* memlabel;
+    QAction *Copym, *Pastem;
+    TTimer* buttimer;
+    Calculator calculator;
+    bool KeyFlash = false;
+
     void zeroClick(QObject* Sender);
     void oneClick(QObject* Sender);
     void twoClick(QObject* Sender);
@@ -151,7 +126,14 @@ public:
     // Shows the calculator's display text and memory text.
     void showCalculator();
 
-    // Conversions
+    // ---- Conversions (src/conversion/convform.cpp)
+    QGroupBox *grplinear, *grparea, *grpvolume, *grpweight, *grpfluids, *grppower;
+#define ZARVEL_FIELD(name) TSpeedButton* name;
+    ZARVEL_CONVERSION_BUTTONS(ZARVEL_FIELD)
+#undef ZARVEL_FIELD
+    TTimer* convtimer;
+    std::uint8_t ConversionGroup = 0;
+
 #define ZARVEL_HANDLERS(name)                                                                      \
     void name##MouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift,     \
                          int X, int Y);                                                            \
@@ -160,7 +142,24 @@ public:
 #undef ZARVEL_HANDLERS
     void convtimerTimer(QObject* Sender);
 
-    // Scratchpad edit commands
+    // ---- Scratchpad (src/scratchpad/padform.cpp)
+    QLabel* Label1;
+    QFrame* editpanel;
+    TSpeedButton *boldbut, *italicbut, *underlinebut, *bulletbut, *leftjusbut, *centjusbut,
+        *rightjusbut;
+    QPushButton* colorbut;
+    QLineEdit* fontsize;
+    TUpDown* fontupdn;
+    QGroupBox* edgroup;
+    QTextEdit* editor;
+    QAction *opene, *savee, *savease, *closee, *printe, *PrintSetup1;
+    QAction *undoe, *cute, *copye, *pastee, *deletee, *selectalle, *fonte, *finde, *findnexte,
+        *replacee;
+    QMenu *colorpop, *editpop;
+    QAction *cutp, *copyp, *pastep, *deletep, *selectallp;
+    // The Scratchpad's document: its name, caption and file commands.
+    std::unique_ptr<ScratchpadDocument> document;
+
     void EditEditor1Click(QObject* Sender);
     void editpopPopup(QObject* Sender);
     void undoeClick(QObject* Sender);
@@ -175,16 +174,6 @@ public:
     void deletepClick(QObject* Sender);
     void selectallpClick(QObject* Sender);
     void editorEnter(QObject* Sender);
-
-    // Options
-    void calcfocusClick(QObject* Sender);
-    void edfocusClick(QObject* Sender);
-    void showhintsClick(QObject* Sender);
-    void Help1Click(QObject* Sender);
-    void About1Click(QObject* Sender);
-    void exiteClick(QObject* Sender);
-    // Where the Help command looks for its file, in order.
-    QStringList helpDirectories() const;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
