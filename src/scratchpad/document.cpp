@@ -1,12 +1,20 @@
 #include "scratchpad/document.h"
 
 #include "rtf/rtf.h"
+#include "widgets/dialogs.h"
 
 #include <QPointer>
 #include <QTextDocument>
 #include <QTextEdit>
 
 #include <memory>
+
+ScratchpadDocument::ScratchpadDocument(QTextEdit& editor, Dialogs& dialogs, RememberName remember)
+    : editor_(editor), dialogs_(dialogs), remember_(std::move(remember)) {}
+
+bool ScratchpadDocument::isModified() const {
+    return editor_.document()->isModified();
+}
 
 void ScratchpadDocument::load(const QString& path) {
     // Built detached and handed over whole: far faster than filling the shown document, and
@@ -24,4 +32,68 @@ void ScratchpadDocument::load(const QString& path) {
     editor_.document()->setModified(false);
     DocumentName = path;
     caption_ = CaptionPrefix + DocumentName;
+}
+
+bool ScratchpadDocument::open() {
+    if (isModified()) {
+        const int answer = askToSave();
+        if (answer == Dialogs::IDCANCEL) return false;
+        if (answer == Dialogs::IDYES && !save()) return false;
+    }
+    const std::optional<QString> path =
+        dialogs_.openFileName({QStringLiteral("Open"), Filter, lastOpened_, {}});
+    if (!path) return false;
+    lastOpened_ = *path;
+    load(*path);
+    return true;
+}
+
+bool ScratchpadDocument::save() {
+    if (isUntitled()) return saveAs();
+    write();
+    return true;
+}
+
+bool ScratchpadDocument::saveAs() {
+    const std::optional<QString> path =
+        dialogs_.saveFileName({QStringLiteral("Save As"), Filter, DocumentName, Extension});
+    if (!path) return false;
+    DocumentName = *path;
+    // Written under the chosen name even should it read "untitled.rtf": the user chose it.
+    write();
+    return true;
+}
+
+void ScratchpadDocument::write() {
+    rtf::saveDocument(DocumentName, *editor_.document());
+    editor_.document()->setModified(false);
+    remember_(DocumentName);
+    caption_ = CaptionPrefix + DocumentName;
+}
+
+void ScratchpadDocument::close() {
+    if (!save()) return;
+    editor_.clear();
+    DocumentName = DefaultDocumentName;
+    editor_.document()->setModified(false);
+    caption_ = CaptionPrefix;
+    remember_(QString());
+}
+
+bool ScratchpadDocument::closeQuery() {
+    if (!isModified()) return true;
+    switch (askToSave()) {
+    case Dialogs::IDCANCEL:
+        return false;
+    case Dialogs::IDNO:
+        return true;
+    default:
+        return save();
+    }
+}
+
+int ScratchpadDocument::askToSave() const {
+    return dialogs_.messageBox(QStringLiteral("Save changes to %1 ?").arg(DocumentName),
+                               QStringLiteral("Confirmation"),
+                               Dialogs::MB_YESNOCANCEL | Dialogs::MB_DEFBUTTON1);
 }

@@ -2,35 +2,75 @@
 
 #include <QString>
 
+#include <functional>
+
+class Dialogs;
 class QTextEdit;
 
-// The Scratchpad's document: the file the editor's text belongs to, and the caption that names
-// it. Knows the editor and nothing else of the window; the window shows caption() on the
-// editor's group box after every command.
+// The Scratchpad's document: the file the editor's text belongs to, the caption that names it,
+// and the File commands over it. Knows the editor, the window's dialogs and a way to remember
+// the document for the next start, nothing else of the window; the window shows caption() on
+// the editor's group box after every command.
+//
+// Commands that fail throw (rtf::Error, IniError) at the failing step: the steps after it do not
+// run and what was done before stays done. No command loses the user's text to a cancelled
+// dialog: a cancelled question or dialog stops the command with the document as it was.
 class ScratchpadDocument {
 public:
+    // Writes the name of the last saved document (empty after Close) for the next start.
+    using RememberName = std::function<void(const QString& name)>;
+
     // The name that marks the document untitled, compared exactly.
     static inline const QString DefaultDocumentName = QStringLiteral("untitled.rtf");
     static inline const QString CaptionPrefix = QStringLiteral("Editor:");
+    static inline const QString Filter = QStringLiteral("Rich text files (*.rtf)");
+    static inline const QString Extension = QStringLiteral("rtf");
 
-    explicit ScratchpadDocument(QTextEdit& editor) : editor_(editor) {}
+    ScratchpadDocument(QTextEdit& editor, Dialogs& dialogs, RememberName remember);
 
     // The path of the document file: the target of Save, the name in the close question and
     // the title of a print job.
     QString DocumentName = DefaultDocumentName;
 
     bool isUntitled() const { return DocumentName == DefaultDocumentName; }
+    bool isModified() const;
     // What the editor's group box shows: "Editor:", followed by the name once the document was
     // loaded or saved under it.
     const QString& caption() const { return caption_; }
 
     // Replaces the editor's document by the file at path: RTF, or plain text when the file is
-    // not RTF; caret at the start, not modified, named path, caption naming it. Throws
-    // rtf::Error with the load's message; the editor, the name and the caption then stay as
-    // they were, so a later Save cannot write the old text over the file that failed to load.
+    // not RTF; caret at the start, not modified, named path, caption naming it. On failure the
+    // editor, the name and the caption stay as they were, so a later Save cannot write the old
+    // text over the file that failed to load.
     void load(const QString& path);
 
+    // Open: with unsaved changes, the close question first (Yes saves, and a cancelled or failed
+    // save stops Open); then the open dialog, starting on the file last chosen there; then
+    // load. Returns whether a document was loaded.
+    bool open();
+    // Save: Save As for an untitled document; else writes the whole document as RTF (also when
+    // nothing changed), marks it clean, remembers its name and shows it in the caption.
+    // Returns false when the Save As dialog was cancelled.
+    bool save();
+    // Save As: the save dialog proposes DocumentName; the chosen path becomes DocumentName (also
+    // when the write then fails) and is saved. Returns false when the dialog was cancelled.
+    bool saveAs();
+    // Close: Save, then an empty, clean, untitled editor and an empty remembered name. A
+    // cancelled or failed Save stops Close with nothing cleared.
+    void close();
+    // Whether the window may close: yes without unsaved changes; else the question "Save
+    // changes to NAME ?" decides: Cancel keeps the window, No lets it close, Yes saves first
+    // (Save As when untitled) and a cancelled or failed save keeps the window.
+    bool closeQuery();
+
 private:
+    // Asks the close question; returns the answer (Dialogs::IDYES, IDNO, IDCANCEL).
+    int askToSave() const;
+    void write();
+
     QTextEdit& editor_;
+    Dialogs& dialogs_;
+    RememberName remember_;
     QString caption_ = CaptionPrefix;
+    QString lastOpened_; // where the open dialog starts
 };

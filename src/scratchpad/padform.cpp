@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QTextEdit>
 
+#include <functional>
+
 using namespace layout;
 
 namespace {
@@ -127,7 +129,8 @@ void buildEditor(TForm1& form) {
         if (event->type() == QEvent::FocusIn) form.editorEnter(form.editor);
         return false;
     });
-    form.document = std::make_unique<ScratchpadDocument>(*editor);
+    form.document = std::make_unique<ScratchpadDocument>(
+        *editor, form.dialogs(), [&form](const QString& name) { form.RememberDocumentName(name); });
 }
 
 void buildEditMenus(TForm1& form) {
@@ -143,6 +146,10 @@ void buildEditMenus(TForm1& form) {
         void (TForm1::*handler)(QObject*);
     };
     static const Wiring items[] = {
+        {&TForm1::opene, &TForm1::openeClick},
+        {&TForm1::savee, &TForm1::saveeClick},
+        {&TForm1::savease, &TForm1::saveaseClick},
+        {&TForm1::closee, &TForm1::closeeClick},
         {&TForm1::undoe, &TForm1::undoeClick},
         {&TForm1::cute, &TForm1::cuteClick},
         {&TForm1::copye, &TForm1::copyeClick},
@@ -189,6 +196,42 @@ void buildScratchpad(TForm1& form) {
 
 void showDocumentCaption(TForm1& form) {
     form.edgroup->setTitle(form.document->caption());
+}
+
+namespace {
+
+// Runs a document command; whatever it did or wherever it failed, the group box then shows the
+// document's caption.
+template <class F> void documentCommand(TForm1& form, F&& command) {
+    struct ShowCaption {
+        TForm1& form;
+        ~ShowCaption() { showDocumentCaption(form); }
+    } showCaption{form};
+    std::invoke(command, *form.document);
+}
+
+} // namespace
+
+void TForm1::openeClick(QObject*) {
+    bool opened = false;
+    documentCommand(*this, [&](ScratchpadDocument& d) { opened = d.open(); });
+    if (opened) edfocusClick(editor);
+}
+
+void TForm1::saveeClick(QObject*) {
+    documentCommand(*this, &ScratchpadDocument::save);
+}
+
+void TForm1::saveaseClick(QObject*) {
+    documentCommand(*this, &ScratchpadDocument::saveAs);
+}
+
+void TForm1::closeeClick(QObject*) {
+    documentCommand(*this, &ScratchpadDocument::close);
+}
+
+void TForm1::FormCloseQuery(QObject*, bool& CanClose) {
+    documentCommand(*this, [&](ScratchpadDocument& d) { CanClose = d.closeQuery(); });
 }
 
 void TForm1::EditEditor1Click(QObject*) {

@@ -11,6 +11,7 @@
 #include "widgets/updown.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -120,6 +121,13 @@ void TForm1::buildMenus() {
     }
     for (QAction* check : {calcfocus, edfocus, showhints})
         check->setCheckable(true);
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    // A question that failed (its save could not be written) keeps the window open.
+    bool CanClose = true;
+    if (!guarded(dialogs_, [&] { FormCloseQuery(this, CanClose); })) CanClose = false;
+    event->setAccepted(CanClose);
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {

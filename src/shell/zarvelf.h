@@ -9,6 +9,7 @@
 #include <memory>
 
 class QAction;
+class QCloseEvent;
 class QGroupBox;
 class QKeyEvent;
 class QLabel;
@@ -160,6 +161,12 @@ public:
     // The Scratchpad's document: its name, caption and file commands.
     std::unique_ptr<ScratchpadDocument> document;
 
+    void openeClick(QObject* Sender);
+    void saveeClick(QObject* Sender);
+    void saveaseClick(QObject* Sender);
+    void closeeClick(QObject* Sender);
+    // Asked whenever the window is to close (close box, Alt+F4, Exit); CanClose starts true.
+    void FormCloseQuery(QObject* Sender, bool& CanClose);
     void EditEditor1Click(QObject* Sender);
     void editpopPopup(QObject* Sender);
     void undoeClick(QObject* Sender);
@@ -177,6 +184,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildClient();

@@ -5,6 +5,7 @@
 #include <QDialog>
 
 #include <QAbstractButton>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QtGlobal>
 
@@ -68,6 +69,12 @@ std::vector<int> Dialogs::answersOf(unsigned flags) {
     return {IDOK};
 }
 
+QString Dialogs::withDefaultSuffix(const QString& path, const QString& suffix) {
+    const QString name = path.section(QLatin1Char('/'), -1);
+    if (suffix.isEmpty() || name.isEmpty() || name.contains(QLatin1Char('.'))) return path;
+    return path + QLatin1Char('.') + suffix;
+}
+
 int Dialogs::defaultAnswer(unsigned flags) {
     const std::vector<int> answers = answersOf(flags);
     const std::size_t index = (flags & MB_DEFMASK) >> 8;
@@ -118,6 +125,38 @@ void QtDialogs::showHelp(const QString& path) {
     viewer->activateWindow();
 }
 
+namespace {
+
+std::optional<QString> runFileDialog(QWidget* parent, const FileDialogRequest& request,
+                                     QFileDialog::AcceptMode mode) {
+    QFileDialog dialog(parent, request.title);
+    dialog.setAcceptMode(mode);
+    // A typed name need not exist yet, also when opening: the load then reports it.
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(request.filter);
+    if (mode == QFileDialog::AcceptSave) dialog.setDefaultSuffix(request.defaultSuffix);
+    if (!request.fileName.isEmpty()) dialog.selectFile(request.fileName);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const QStringList chosen = dialog.selectedFiles();
+    if (chosen.isEmpty() || chosen.front().isEmpty()) return std::nullopt;
+    return chosen.front();
+}
+
+std::optional<QString> fileAnswer(const QVariant& answer, const QString& suffix = {}) {
+    if (answer.typeId() != QMetaType::QString) return std::nullopt;
+    return Dialogs::withDefaultSuffix(answer.toString(), suffix);
+}
+
+} // namespace
+
+std::optional<QString> QtDialogs::openFileName(const FileDialogRequest& request) {
+    return runFileDialog(parent_, request, QFileDialog::AcceptOpen);
+}
+
+std::optional<QString> QtDialogs::saveFileName(const FileDialogRequest& request) {
+    return runFileDialog(parent_, request, QFileDialog::AcceptSave);
+}
+
 void ScriptedDialogs::errorReport(const QString& message) {
     answer({ErrorReportKind, errorReportText(message), title(), MB_OK | MB_ICONERROR, {}}, IDOK);
 }
@@ -132,6 +171,15 @@ int ScriptedDialogs::execModal(QDialog& dialog) {
 
 void ScriptedDialogs::showHelp(const QString& path) {
     answer({HelpKind, path, {}, 0, {}}, {});
+}
+
+std::optional<QString> ScriptedDialogs::openFileName(const FileDialogRequest& request) {
+    return fileAnswer(answer({OpenKind, request.fileName, request.title, 0, {}}, {}));
+}
+
+std::optional<QString> ScriptedDialogs::saveFileName(const FileDialogRequest& request) {
+    return fileAnswer(answer({SaveKind, request.fileName, request.title, 0, {}}, {}),
+                      request.defaultSuffix);
 }
 
 QStringList ScriptedDialogs::errorReports() const {

@@ -11,9 +11,18 @@ class QDialog;
 #include <exception>
 #include <functional>
 #include <map>
+#include <optional>
 #include <type_traits>
 #include <utility>
 #include <vector>
+
+// What a file dialog is asked to show.
+struct FileDialogRequest {
+    QString title;
+    QString filter;        // in Qt's form, e.g. "Rich text files (*.rtf)"
+    QString fileName;      // the name the dialog starts on: a path or a bare name
+    QString defaultSuffix; // the save dialog adds it to a chosen name without an extension
+};
 
 // Every modal interaction of the program goes through one object of this interface, owned by
 // the main window: QtDialogs on screen, ScriptedDialogs in tests and tools, so that nothing
@@ -58,6 +67,8 @@ public:
     static inline const QString MessageBoxKind = QStringLiteral("messageBox");
     static inline const QString ModalKind = QStringLiteral("modal");
     static inline const QString HelpKind = QStringLiteral("help");
+    static inline const QString OpenKind = QStringLiteral("open");
+    static inline const QString SaveKind = QStringLiteral("save");
 
     virtual ~Dialogs() = default;
 
@@ -71,12 +82,21 @@ public:
     // Opens the help window on the help file at path (found by the caller; it may not exist,
     // and then the window says so). Does not wait for the window to close.
     virtual void showHelp(const QString& path) = 0;
+    // The file dialogs: the chosen path, or nothing when the user cancelled. The open dialog
+    // accepts the name of a file that does not exist (opening it then fails); the save dialog
+    // adds the extension of its filter to a name without one and asks before it lets an
+    // existing file be overwritten.
+    virtual std::optional<QString> openFileName(const FileDialogRequest& request) = 0;
+    virtual std::optional<QString> saveFileName(const FileDialogRequest& request) = 0;
 
     // The application title, caption of every error report.
     const QString& title() const { return title_; }
     void setTitle(const QString& title) { title_ = title; }
 
     static QString errorReportText(const QString& message) { return message + QLatin1Char('.'); }
+    // A chosen file name as a save dialog returns it: with "." and suffix added when the name
+    // has no extension (and suffix is not empty).
+    static QString withDefaultSuffix(const QString& path, const QString& suffix);
     // The answers a flags value offers, left to right.
     static std::vector<int> answersOf(unsigned flags);
     // What Enter would answer: the MB_DEFBUTTONn button, the first when out of range.
@@ -102,6 +122,8 @@ public:
     int messageBox(const QString& text, const QString& caption, unsigned flags) override;
     int execModal(QDialog& dialog) override;
     void showHelp(const QString& path) override;
+    std::optional<QString> openFileName(const FileDialogRequest& request) override;
+    std::optional<QString> saveFileName(const FileDialogRequest& request) override;
 
 private:
     QPointer<QWidget> parent_;
@@ -126,6 +148,10 @@ public:
     int execModal(QDialog& dialog) override;
     // Records path as the call's text.
     void showHelp(const QString& path) override;
+    // Record the request's title as the caption and its file name as the text; a scripted
+    // QString is the chosen path, anything else (and no answer) cancels.
+    std::optional<QString> openFileName(const FileDialogRequest& request) override;
+    std::optional<QString> saveFileName(const FileDialogRequest& request) override;
 
     // Queues the answer for the next call of kind (for messageBox: an IDxxx).
     void script(const QString& kind, const QVariant& answer) { answers_[kind].push_back(answer); }

@@ -1,12 +1,16 @@
-// The Scratchpad's document and edit state over a bare editor; files live in a fresh
-// temporary directory.
+// The Scratchpad's document commands over a bare editor with scripted dialogs; files live in a
+// fresh temporary directory.
 #include "rtf/rtf.h"
 #include "scratchpad/document.h"
 #include "scratchpad/editing.h"
+#include "shell/inifile.h"
+#include "widgets/dialogs.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QTextCursor>
@@ -14,7 +18,11 @@
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
+
+const QVariant Cancel; // a file dialog answered with anything but a path is cancelled
 
 class DocumentTest : public testing::Test {
 protected:
@@ -25,84 +33,331 @@ protected:
         file.write(bytes);
         return path(name);
     }
+    static QString textOf(const QString& file) {
+        QTextDocument doc;
+        rtf::loadDocument(file, doc);
+        return doc.toPlainText();
+    }
     void type(const QString& text) { editor.textCursor().insertText(text); }
+    bool modified() const { return editor.document()->isModified(); }
+    // Runs a command that must fail; returns its message.
+    template <class F> std::string failure(F&& command) {
+        try {
+            command();
+        } catch (const AppError& e) {
+            return e.what();
+        }
+        return "no error";
+    }
+    // The kinds of the dialogs shown so far, in order.
+    QStringList shown() const {
+        QStringList kinds;
+        for (const DialogCall& call : dialogs.calls())
+            kinds << call.kind;
+        return kinds;
+    }
+    // A named, clean document holding text, as after an Open.
+    QString named(const QString& name, const QString& text) {
+        const QString file = writeFile(name, "{\\rtf1 " + text.toUtf8() + "}");
+        document.load(file);
+        return file;
+    }
 
     QTemporaryDir dir;
     QTextEdit editor;
-    ScratchpadDocument document{editor};
+    ScriptedDialogs dialogs;
+    QStringList remembered; // every name written for the next start
+    ScratchpadDocument document{editor, dialogs,
+                                [this](const QString& name) { remembered << name; }};
 };
 
-TEST_F(DocumentTest, StartsUntitledWithTheBareCaption) {
+TEST_F(DocumentTest, StartsUntitledAndCleanWithTheBareCaption) {
     EXPECT_EQ(document.DocumentName, "untitled.rtf");
     EXPECT_TRUE(document.isUntitled());
+    EXPECT_FALSE(document.isModified());
     EXPECT_EQ(document.caption(), "Editor:");
-}
-
-TEST_F(DocumentTest, UntitledMeansExactlyTheDefaultName) {
     for (const char* name : {"Untitled.rtf", "/tmp/untitled.rtf", "untitled.rtf "}) {
         document.DocumentName = name;
         EXPECT_FALSE(document.isUntitled()) << name;
     }
 }
 
-TEST_F(DocumentTest, LoadNamesTheFileAndLeavesItCleanWithTheCaretAtTheStart) {
-    const QString rtfFile = writeFile(
+TEST_F(DocumentTest, OpenLoadsTheChosenFileCleanWithTheCaretAtTheStart) {
+    const QString file = writeFile(
         "notes.rtf", "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 first\\par {\\b second}}");
-    type("unsaved text");
-    document.load(rtfFile);
+    dialogs.script(Dialogs::OpenKind, file);
+    EXPECT_TRUE(document.open());
     EXPECT_EQ(editor.toPlainText(), "first\nsecond");
-    EXPECT_EQ(document.DocumentName, rtfFile);
-    EXPECT_FALSE(document.isUntitled());
-    EXPECT_EQ(document.caption(), "Editor:" + rtfFile);
-    EXPECT_FALSE(editor.document()->isModified());
+    EXPECT_EQ(document.DocumentName, file);
+    EXPECT_EQ(document.caption(), "Editor:" + file);
+    EXPECT_FALSE(modified());
     EXPECT_FALSE(editor.document()->isUndoAvailable());
     EXPECT_EQ(editor.textCursor().position(), 0);
-    EXPECT_FALSE(editor.textCursor().hasSelection());
+    EXPECT_TRUE(remembered.isEmpty()) << "Open does not change the remembered name";
+    ASSERT_EQ(dialogs.calls().size(), 1u);
+    EXPECT_EQ(dialogs.calls()[0].caption, "Open");
+    EXPECT_EQ(dialogs.calls()[0].text, "") << "the first Open starts on no file";
 
     // The loaded document is the editor's own: typing marks it changed and can be undone.
     type("x");
-    EXPECT_TRUE(editor.document()->isModified());
+    EXPECT_TRUE(modified());
     EXPECT_TRUE(editor.document()->isUndoAvailable());
+
+    // The next Open starts on the file chosen last; a second document replaces the first.
+    document.save();
+    const QString second = writeFile("second.txt", "plain line\n");
+    dialogs.script(Dialogs::OpenKind, second);
+    EXPECT_TRUE(document.open());
+    EXPECT_EQ(dialogs.calls().back().text, file);
+    EXPECT_EQ(editor.toPlainText(), "plain line");
+    EXPECT_EQ(document.caption(), "Editor:" + second);
+    // Repeated loads leave one document in the editor, not one per load.
+    EXPECT_EQ(editor.findChildren<QTextDocument*>(Qt::FindDirectChildrenOnly).size(), 1);
 }
 
-TEST_F(DocumentTest, PlainTextFileLoadsAsText) {
-    const QString textFile = writeFile("list.txt", "line one\nline two\n");
-    document.load(textFile);
-    EXPECT_EQ(editor.toPlainText(), "line one\nline two");
-    EXPECT_EQ(document.DocumentName, textFile);
-}
-
-TEST_F(DocumentTest, FailedLoadKeepsTextNameCaptionAndModifiedFlag) {
-    const QString first = writeFile("first.rtf", "{\\rtf1 kept}");
-    document.load(first);
-    type("changed ");
-    const struct {
+TEST_F(DocumentTest, CancelledDialogsChangeNothing) {
+    type("notes");
+    struct Case {
         const char* name;
-        QString path;
-    } cases[] = {
-        {"missing file", path("missing.rtf")},
-        {"folder", dir.path()},
-        {"parent is a file", first + "/x.rtf"},
+        std::function<bool(ScratchpadDocument&)> command;
     };
-    for (const auto& c : cases) {
-        try {
-            document.load(c.path);
-            ADD_FAILURE() << c.name << ": no error";
-        } catch (const rtf::Error& e) {
-            EXPECT_EQ(e.what(), "Cannot open file " + c.path.toStdString()) << c.name;
-        }
-        EXPECT_EQ(editor.toPlainText(), "changed kept") << c.name;
-        EXPECT_EQ(document.DocumentName, first) << c.name;
-        EXPECT_EQ(document.caption(), "Editor:" + first) << c.name;
-        EXPECT_TRUE(editor.document()->isModified()) << c.name;
+    const Case cases[] = {
+        {"save as", &ScratchpadDocument::saveAs},
+        {"save of an untitled document", &ScratchpadDocument::save},
+        {"open, question answered No",
+         [this](ScratchpadDocument& d) {
+             dialogs.script(Dialogs::MessageBoxKind, Dialogs::IDNO);
+             return d.open();
+         }},
+    };
+    for (const Case& c : cases) {
+        dialogs.script(Dialogs::OpenKind, Cancel);
+        dialogs.script(Dialogs::SaveKind, Cancel);
+        EXPECT_FALSE(c.command(document)) << c.name;
+        EXPECT_EQ(editor.toPlainText(), "notes") << c.name;
+        EXPECT_EQ(document.DocumentName, "untitled.rtf") << c.name;
+        EXPECT_EQ(document.caption(), "Editor:") << c.name;
+        EXPECT_TRUE(modified()) << c.name;
+        EXPECT_TRUE(remembered.isEmpty()) << c.name;
+        dialogs.clear();
     }
 }
 
-TEST_F(DocumentTest, RepeatedLoadsKeepOneDocument) {
-    const QString file = writeFile("a.rtf", "{\\rtf1 text}");
-    for (int i = 0; i < 5; ++i)
-        document.load(file);
-    EXPECT_EQ(editor.findChildren<QTextDocument*>(Qt::FindDirectChildrenOnly).size(), 1);
+TEST_F(DocumentTest, SaveOfAnUntitledDocumentAsksForANameProposingUntitled) {
+    type("shopping");
+    const QString target = path("list");
+    dialogs.script(Dialogs::SaveKind, target);
+    EXPECT_TRUE(document.save());
+    ASSERT_EQ(shown(), QStringList{Dialogs::SaveKind});
+    EXPECT_EQ(dialogs.calls()[0].text, "untitled.rtf");
+    EXPECT_EQ(dialogs.calls()[0].caption, "Save As");
+    // A name without an extension gets ".rtf", as the save dialog adds it.
+    EXPECT_EQ(document.DocumentName, target + ".rtf");
+    EXPECT_EQ(textOf(target + ".rtf"), "shopping");
+    EXPECT_FALSE(modified());
+    EXPECT_EQ(remembered, QStringList{target + ".rtf"});
+    EXPECT_EQ(document.caption(), "Editor:" + target + ".rtf");
+
+    // A named document saves in place without a dialog, also when nothing changed; Save As
+    // proposes its name and writes it anew under the chosen one, overwriting what is there.
+    dialogs.clear();
+    EXPECT_TRUE(document.save());
+    EXPECT_TRUE(dialogs.calls().empty());
+    const QString other = writeFile("other.rtf", "{\\rtf1 old}");
+    dialogs.script(Dialogs::SaveKind, other);
+    EXPECT_TRUE(document.saveAs());
+    EXPECT_EQ(dialogs.calls()[0].text, target + ".rtf");
+    EXPECT_EQ(textOf(other), "shopping");
+    EXPECT_EQ(remembered, QStringList({target + ".rtf", target + ".rtf", other}));
+    EXPECT_EQ(document.caption(), "Editor:" + other);
+}
+
+TEST_F(DocumentTest, PlainTextOpenedIsSavedBackAsRtfUnderItsName) {
+    const QString file = writeFile("todo.txt", "milk\r\neggs\n");
+    dialogs.script(Dialogs::OpenKind, file);
+    document.open();
+    EXPECT_EQ(editor.toPlainText(), "milk\neggs");
+    document.save();
+    QFile saved(file);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(saved.readAll().startsWith("{\\rtf1"));
+    EXPECT_EQ(textOf(file), "milk\neggs");
+}
+
+TEST_F(DocumentTest, CloseSavesThenEmptiesTheEditorAndForgetsTheName) {
+    const QString file = named("kept.rtf", "kept");
+    type("more ");
+    document.close();
+    EXPECT_EQ(textOf(file), "more kept") << "a named document is saved without a question";
+    EXPECT_TRUE(dialogs.calls().empty());
+    EXPECT_TRUE(editor.toPlainText().isEmpty());
+    EXPECT_EQ(document.DocumentName, "untitled.rtf");
+    EXPECT_EQ(document.caption(), "Editor:");
+    EXPECT_FALSE(modified());
+    EXPECT_EQ(remembered, QStringList({file, ""}));
+
+    // Close of the untitled document asks for a name; cancelling stops Close with nothing
+    // cleared and the remembered name as it was.
+    type("draft");
+    dialogs.script(Dialogs::SaveKind, Cancel);
+    document.close();
+    EXPECT_EQ(editor.toPlainText(), "draft");
+    EXPECT_TRUE(modified());
+    EXPECT_EQ(remembered, QStringList({file, ""}));
+}
+
+TEST_F(DocumentTest, CloseQuestionDecidesWhetherTheWindowMayClose) {
+    EXPECT_TRUE(document.closeQuery()) << "no question without changes";
+    EXPECT_TRUE(dialogs.calls().empty());
+
+    const QString file = named("a.rtf", "a");
+    type("changed ");
+    const struct {
+        const char* name;
+        QVariant answer;
+        QVariant saveAnswer; // for the untitled document
+        bool mayClose;
+        bool saved;
+    } cases[] = {
+        {"cancel", Dialogs::IDCANCEL, {}, false, false},
+        {"no", Dialogs::IDNO, {}, true, false},
+        {"yes", Dialogs::IDYES, {}, true, true},
+    };
+    for (const auto& c : cases) {
+        dialogs.clear();
+        dialogs.script(Dialogs::MessageBoxKind, c.answer);
+        EXPECT_EQ(document.closeQuery(), c.mayClose) << c.name;
+        ASSERT_EQ(dialogs.calls().size(), 1u) << c.name;
+        const DialogCall& question = dialogs.calls()[0];
+        EXPECT_EQ(question.text, "Save changes to " + file + " ?");
+        EXPECT_EQ(question.caption, "Confirmation");
+        EXPECT_EQ(question.flags, unsigned(Dialogs::MB_YESNOCANCEL)) << "Yes is the default";
+        EXPECT_EQ(textOf(file) == "changed a", c.saved) << c.name;
+        EXPECT_EQ(modified(), !c.saved) << c.name;
+    }
+
+    // Untitled: Yes asks for a name; cancelling that dialog keeps the window open.
+    document.close();
+    type("draft");
+    dialogs.clear();
+    dialogs.script(Dialogs::MessageBoxKind, Dialogs::IDYES);
+    dialogs.script(Dialogs::SaveKind, Cancel);
+    EXPECT_FALSE(document.closeQuery());
+    EXPECT_EQ(shown(), QStringList({Dialogs::MessageBoxKind, Dialogs::SaveKind}));
+    EXPECT_EQ(dialogs.calls()[0].text, "Save changes to untitled.rtf ?");
+    dialogs.script(Dialogs::MessageBoxKind, Dialogs::IDYES);
+    dialogs.script(Dialogs::SaveKind, path("draft.rtf"));
+    EXPECT_TRUE(document.closeQuery());
+    EXPECT_EQ(textOf(path("draft.rtf")), "draft");
+}
+
+TEST_F(DocumentTest, OpenWithUnsavedChangesAsksFirst) {
+    const QString first = named("first.rtf", "first");
+    const QString second = writeFile("second.rtf", "{\\rtf1 second}");
+    type("edited ");
+
+    // Cancel stops Open before its dialog.
+    dialogs.script(Dialogs::MessageBoxKind, Dialogs::IDCANCEL);
+    EXPECT_FALSE(document.open());
+    EXPECT_EQ(shown(), QStringList{Dialogs::MessageBoxKind});
+    EXPECT_EQ(editor.toPlainText(), "edited first");
+
+    // Yes saves, then opens.
+    dialogs.clear();
+    dialogs.script(Dialogs::MessageBoxKind, Dialogs::IDYES);
+    dialogs.script(Dialogs::OpenKind, second);
+    EXPECT_TRUE(document.open());
+    EXPECT_EQ(textOf(first), "edited first");
+    EXPECT_EQ(editor.toPlainText(), "second");
+    EXPECT_EQ(remembered, QStringList{first});
+
+    // No discards the changes.
+    type("lost ");
+    dialogs.clear();
+    dialogs.script(Dialogs::MessageBoxKind, Dialogs::IDNO);
+    dialogs.script(Dialogs::OpenKind, first);
+    EXPECT_TRUE(document.open());
+    EXPECT_EQ(textOf(second), "second");
+    EXPECT_EQ(editor.toPlainText(), "edited first");
+
+    // Yes whose save fails stops Open with the changes still there.
+    type("unsaved ");
+    QFile::remove(first);
+    ASSERT_TRUE(QDir(dir.path()).mkdir("first.rtf")); // a folder where the document should go
+    dialogs.clear();
+    dialogs.script(Dialogs::MessageBoxKind, Dialogs::IDYES);
+    EXPECT_EQ(failure([&] { document.open(); }), "Cannot create file " + first.toStdString());
+    EXPECT_EQ(shown(), QStringList{Dialogs::MessageBoxKind});
+    EXPECT_EQ(editor.toPlainText(), "unsaved edited first");
+    EXPECT_TRUE(modified());
+}
+
+TEST_F(DocumentTest, FailedOpenKeepsTheDocumentAndItsName) {
+    const QString kept = named("kept.rtf", "kept");
+    type("changed ");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path("fifo")).constData(), 0600), 0);
+    const QString cases[] = {path("missing.rtf"), dir.path(), kept + "/x.rtf", path("fifo"),
+                             QStringLiteral("/dev/zero")};
+    for (const QString& chosen : cases) {
+        dialogs.clear();
+        dialogs.script(Dialogs::MessageBoxKind, Dialogs::IDNO);
+        dialogs.script(Dialogs::OpenKind, chosen);
+        EXPECT_EQ(failure([&] { document.open(); }), "Cannot open file " + chosen.toStdString());
+        EXPECT_EQ(editor.toPlainText(), "changed kept") << chosen.toStdString();
+        EXPECT_EQ(document.DocumentName, kept) << chosen.toStdString();
+        EXPECT_EQ(document.caption(), "Editor:" + kept) << chosen.toStdString();
+        EXPECT_TRUE(modified()) << chosen.toStdString();
+    }
+    // A later Save writes the kept text to the kept name.
+    document.save();
+    EXPECT_EQ(textOf(kept), "changed kept");
+}
+
+TEST_F(DocumentTest, FailedSaveChangesNothingButTheNameChosenInSaveAs) {
+    const QString kept = named("kept.rtf", "kept");
+    type("changed ");
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder.rtf"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path("pipe.rtf")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), path("null.rtf")));
+    const QString cases[] = {path("folder.rtf"), kept + "/x.rtf", path("missing/x.rtf"),
+                             path("pipe.rtf"), path("null.rtf")};
+    for (const QString& chosen : cases) {
+        document.DocumentName = kept;
+        dialogs.script(Dialogs::SaveKind, chosen);
+        EXPECT_EQ(failure([&] { document.saveAs(); }),
+                  "Cannot create file " + chosen.toStdString());
+        EXPECT_EQ(document.DocumentName, chosen) << "Save As has already taken the name";
+        EXPECT_TRUE(modified()) << chosen.toStdString();
+        EXPECT_EQ(document.caption(), "Editor:" + kept) << chosen.toStdString();
+        EXPECT_TRUE(remembered.isEmpty()) << chosen.toStdString();
+    }
+    // Nothing but a regular file is ever replaced.
+    struct stat status;
+    ASSERT_EQ(::stat(QFile::encodeName(path("pipe.rtf")).constData(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode));
+    ASSERT_EQ(::lstat(QFile::encodeName(path("null.rtf")).constData(), &status), 0);
+    EXPECT_TRUE(S_ISLNK(status.st_mode));
+    ASSERT_EQ(::stat("/dev/null", &status), 0);
+    EXPECT_TRUE(S_ISCHR(status.st_mode));
+
+    // Close whose save fails clears nothing.
+    document.DocumentName = path("folder.rtf");
+    EXPECT_EQ(failure([&] { document.close(); }),
+              "Cannot create file " + path("folder.rtf").toStdString());
+    EXPECT_EQ(editor.toPlainText(), "changed kept");
+}
+
+TEST_F(DocumentTest, SettingsThatCannotBeWrittenLeaveTheSavedDocumentCleanButTheCaptionOld) {
+    ScratchpadDocument failing{editor, dialogs, [](const QString&) {
+                                   IniFile(QStringLiteral("/proc/brimola.ini"))
+                                       .writeString(u"Defaults", u"Filename", QStringLiteral("x"));
+                               }};
+    type("text");
+    dialogs.script(Dialogs::SaveKind, path("saved.rtf"));
+    EXPECT_EQ(failure([&] { failing.save(); }), "Unable to write to /proc/brimola.ini");
+    EXPECT_EQ(textOf(path("saved.rtf")), "text");
+    EXPECT_FALSE(modified());
+    EXPECT_EQ(failing.caption(), "Editor:");
 }
 
 TEST(EditState, FollowsSelectionClipboardAndUndo) {
