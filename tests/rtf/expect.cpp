@@ -5,7 +5,12 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <QTextDocument>
+
+#include <algorithm>
+#include <cmath>
+#include <span>
 
 namespace {
 
@@ -22,10 +27,116 @@ QString compact(const QJsonValue& v) {
         .chopped(1);
 }
 
+bool isBool(const QJsonValue& v) {
+    return v.isBool();
+}
+bool isString(const QJsonValue& v) {
+    return v.isString();
+}
+bool isArray(const QJsonValue& v) {
+    return v.isArray();
+}
+bool isCount(const QJsonValue& v) {
+    return v.isDouble() && v.toDouble() >= 0 && v.toDouble() <= 1e9 &&
+           v.toDouble() == std::floor(v.toDouble());
+}
+bool isAlign(const QJsonValue& v) {
+    return QStringList{"left", "center", "right", "justify"}.contains(v.toString());
+}
+bool isColour(const QJsonValue& v) {
+    static const QRegularExpression rgb("^#[0-9a-fA-F]{6}$");
+    return rgb.match(v.toString()).hasMatch();
+}
+bool isStringList(const QJsonValue& v) {
+    if (!v.isArray()) return false;
+    const QJsonArray a = v.toArray();
+    return std::all_of(a.begin(), a.end(), [](const QJsonValue& s) { return s.isString(); });
+}
+
+struct Key {
+    const char* name;
+    bool (*valid)(const QJsonValue&);
+    const char* type;
+    bool required = false;
+};
+
+const Key documentKeys[] = {{"paragraphs", isArray, "an array"},
+                            {"plain_fallback", isBool, "true or false"},
+                            {"must_not_crash", isBool, "true or false"},
+                            {"must_contain", isStringList, "an array of strings"}};
+const Key paragraphKeys[] = {{"text", isString, "a string", true},
+                             {"align", isAlign, "left, center, right or justify"},
+                             {"bullet", isBool, "true or false"},
+                             {"runs", isArray, "an array"}};
+const Key runKeys[] = {{"from", isCount, "a whole number >= 0", true},
+                       {"to", isCount, "a whole number >= 0", true},
+                       {"bold", isBool, "true or false"},
+                       {"italic", isBool, "true or false"},
+                       {"underline", isBool, "true or false"},
+                       {"strike", isBool, "true or false"},
+                       {"size", isCount, "a whole number of points"},
+                       {"color", isColour, "\"#rrggbb\""},
+                       {"font", isString, "a string"}};
+
+bool checkKeys(const QJsonObject& o, std::span<const Key> keys, const QString& where,
+               QStringList& errors) {
+    const qsizetype before = errors.size();
+    for (auto it = o.begin(); it != o.end(); ++it) {
+        const auto key = std::find_if(keys.begin(), keys.end(),
+                                      [&](const Key& k) { return it.key() == k.name; });
+        if (key == keys.end())
+            errors << where + "unknown key " + compact(it.key());
+        else if (!key->valid(it.value()))
+            errors << where + it.key() + " " + compact(it.value()) + " is not " + key->type;
+    }
+    for (const Key& k : keys)
+        if (k.required && !o.contains(k.name)) errors << where + "no " + k.name;
+    return errors.size() == before;
+}
+
 } // namespace
+
+QStringList expectationErrors(const QJsonObject& expected) {
+    if (expected.contains("json_error"))
+        return {"not JSON: " + expected.value("json_error").toString()};
+    QStringList errors;
+    checkKeys(expected, documentKeys, "", errors);
+    if (!expected.contains("paragraphs") && !expected.contains("must_contain"))
+        errors << "neither paragraphs nor must_contain: nothing would be compared";
+    const QJsonArray paragraphs = expected.value("paragraphs").toArray();
+    for (qsizetype i = 0; i < paragraphs.size(); ++i) {
+        const QString where = QString("paragraph %1: ").arg(i);
+        if (!paragraphs[i].isObject()) {
+            errors << where + "not an object";
+            continue;
+        }
+        const QJsonObject p = paragraphs[i].toObject();
+        if (!checkKeys(p, paragraphKeys, where, errors)) continue;
+        const qsizetype length = p.value("text").toString().size();
+        const QJsonArray runs = p.value("runs").toArray();
+        for (qsizetype r = 0; r < runs.size(); ++r) {
+            const QString runWhere = where + QString("run %1: ").arg(r);
+            if (!runs[r].isObject()) {
+                errors << runWhere + "not an object";
+                continue;
+            }
+            const QJsonObject run = runs[r].toObject();
+            if (!checkKeys(run, runKeys, runWhere, errors)) continue;
+            const int from = run.value("from").toInt(), to = run.value("to").toInt();
+            if (from >= to || to > length)
+                errors << runWhere + QString("[%1, %2) is not a range within the %3 units of text")
+                                         .arg(from)
+                                         .arg(to)
+                                         .arg(length);
+        }
+    }
+    return errors;
+}
 
 QStringList differences(const QJsonObject& actual, const QJsonObject& expected,
                         bool checkPlainFallback) {
+    const QStringList invalid = expectationErrors(expected);
+    if (!invalid.isEmpty()) return QStringList{"unusable expected document:"} + invalid;
     QStringList diffs;
     if (checkPlainFallback && expected.contains("plain_fallback") &&
         actual.value("plain_fallback") != expected.value("plain_fallback"))
@@ -96,7 +207,9 @@ QJsonObject parseJson(const QByteArray& json) {
     QJsonParseError error;
     const QJsonDocument d = QJsonDocument::fromJson(json, &error);
     if (error.error != QJsonParseError::NoError)
-        return QJsonObject{{"json_error", error.errorString()}};
+        return QJsonObject{
+            {"json_error", QString("%1 at offset %2").arg(error.errorString()).arg(error.offset)}};
+    if (!d.isObject()) return QJsonObject{{"json_error", "not an object"}};
     return d.object();
 }
 
