@@ -1,0 +1,163 @@
+// The Scratchpad's File commands on the window: menu items, keys, the caption and focus, and
+// the close question on every way of closing.
+#include "tests/shell/windowfixture.h"
+
+#include "rtf/rtf.h"
+#include "scratchpad/document.h"
+#include "shell/inifile.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QTextDocument>
+#include <QTextEdit>
+
+namespace {
+
+class PadWindowTest : public WindowTest {
+protected:
+    QString path(const QString& name) const { return workDir.filePath(name); }
+    QString remembered() const {
+        return IniFile(settingsFile()).readString(u"Defaults", u"Filename", "(none)");
+    }
+    static QString textOf(const QString& file) {
+        QTextDocument doc;
+        rtf::loadDocument(file, doc);
+        return doc.toPlainText();
+    }
+    // Text typed at the start of the notes.
+    void type(const QString& text) {
+        form->editor->setFocus();
+        form->editor->moveCursor(QTextCursor::Start);
+        form->editor->textCursor().insertText(text);
+    }
+    bool modified() const { return form->editor->document()->isModified(); }
+};
+
+TEST_F(PadWindowTest, FileMenuRunsTheDocumentCommands) {
+    const QString notes = path("notes.rtf");
+    writeFile(notes, "{\\rtf1 {\\b Shopping} list}");
+
+    // Ctrl+O from the calculator: the document loads, the caption names it, the editor and the
+    // Options menu's check mark get the focus.
+    dialogs.script(Dialogs::OpenKind, notes);
+    driver->typeKey(Qt::Key_O, {}, Qt::ControlModifier);
+    EXPECT_EQ(form->editor->toPlainText(), "Shopping list");
+    EXPECT_EQ(form->edgroup->title(), "Editor:" + notes);
+    EXPECT_EQ(focused(), form->editor);
+    EXPECT_TRUE(form->edfocus->isChecked());
+    EXPECT_EQ(remembered(), "(none)");
+
+    // Ctrl+S saves in place and remembers the name.
+    type("Weekly ");
+    driver->typeKey(Qt::Key_S, {}, Qt::ControlModifier);
+    EXPECT_EQ(textOf(notes), "Weekly Shopping list");
+    EXPECT_FALSE(modified());
+    EXPECT_EQ(remembered(), notes);
+
+    // Save As writes under the chosen name, which the caption then shows.
+    const QString copy = path("copy.rtf");
+    dialogs.script(Dialogs::SaveKind, copy);
+    form->savease->trigger();
+    EXPECT_EQ(textOf(copy), "Weekly Shopping list");
+    EXPECT_EQ(form->edgroup->title(), "Editor:" + copy);
+    EXPECT_EQ(remembered(), copy);
+
+    // Close saves, empties the editor and forgets the name.
+    type("More ");
+    form->closee->trigger();
+    EXPECT_EQ(textOf(copy), "More Weekly Shopping list");
+    EXPECT_TRUE(form->editor->toPlainText().isEmpty());
+    EXPECT_EQ(form->edgroup->title(), "Editor:");
+    EXPECT_EQ(form->document->DocumentName, "untitled.rtf");
+    EXPECT_EQ(remembered(), "");
+    EXPECT_TRUE(dialogs.errorReports().isEmpty());
+}
+
+TEST_F(PadWindowTest, FailuresReachTheErrorReportAndChangeNothing) {
+    type("draft");
+    dialogs.script(Dialogs::MessageBoxKind, Dialogs::IDNO);
+    dialogs.script(Dialogs::OpenKind, path("missing.rtf"));
+    form->opene->trigger();
+    EXPECT_EQ(dialogs.errorReports(), QStringList{"Cannot open file " + path("missing.rtf") + "."});
+    EXPECT_EQ(form->editor->toPlainText(), "draft");
+    EXPECT_EQ(form->edgroup->title(), "Editor:");
+    EXPECT_TRUE(modified());
+
+    // A settings file that cannot be written: the document is written and clean, the caption
+    // stays as it was.
+    QFile::remove(settingsFile());
+    ASSERT_TRUE(QDir(workDir.path()).mkdir(QStringLiteral("brimola.ini")));
+    dialogs.script(Dialogs::SaveKind, path("draft.rtf"));
+    form->savee->trigger();
+    EXPECT_EQ(dialogs.errorReports().last(), "Unable to write to " + settingsFile() + ".");
+    EXPECT_EQ(textOf(path("draft.rtf")), "draft");
+    EXPECT_FALSE(modified());
+    EXPECT_EQ(form->edgroup->title(), "Editor:");
+}
+
+TEST_F(PadWindowTest, EveryWayOfClosingAsksAboutUnsavedNotes) {
+    const std::function<void(TForm1&)> ways[] = {
+        [](TForm1& f) { f.close(); },
+        [](TForm1& f) { f.exite->trigger(); },
+        [](TForm1& f) {
+            QCloseEvent event;
+            QApplication::sendEvent(&f, &event);
+            if (event.isAccepted()) f.hide();
+        },
+    };
+    for (const auto& closeIt : ways) {
+        QFile::remove(settingsFile()); // each round starts untitled
+        start();
+        EXPECT_TRUE(form->close()) << "unchanged: no question";
+        EXPECT_TRUE(dialogs.calls().empty());
+
+        start();
+        type("notes");
+        dialogs.script(Dialogs::MessageBoxKind, Dialogs::IDCANCEL);
+        closeIt(*form);
+        EXPECT_TRUE(form->isVisible()) << "Cancel keeps the window";
+        ASSERT_EQ(dialogs.calls().size(), 1u);
+        EXPECT_EQ(dialogs.calls()[0].text, "Save changes to untitled.rtf ?");
+        EXPECT_EQ(dialogs.calls()[0].caption, "Confirmation");
+
+        // Yes with a cancelled Save As keeps the window and the notes.
+        dialogs.script(Dialogs::MessageBoxKind, Dialogs::IDYES);
+        dialogs.script(Dialogs::SaveKind, QVariant());
+        closeIt(*form);
+        EXPECT_TRUE(form->isVisible());
+        EXPECT_EQ(form->editor->toPlainText(), "notes");
+
+        // Yes with a name saves and closes.
+        dialogs.script(Dialogs::MessageBoxKind, Dialogs::IDYES);
+        dialogs.script(Dialogs::SaveKind, path("kept.rtf"));
+        closeIt(*form);
+        EXPECT_FALSE(form->isVisible());
+        EXPECT_EQ(textOf(path("kept.rtf")), "notes");
+
+        // Yes whose save fails keeps the window, with the error reported.
+        QFile::remove(settingsFile());
+        start();
+        type("more");
+        dialogs.script(Dialogs::MessageBoxKind, Dialogs::IDYES);
+        dialogs.script(Dialogs::SaveKind, path("no/such/folder.rtf"));
+        closeIt(*form);
+        EXPECT_TRUE(form->isVisible());
+        EXPECT_EQ(dialogs.errorReports(),
+                  QStringList{"Cannot create file " + path("no/such/folder.rtf") + "."});
+        dialogs.clear();
+    }
+}
+
+TEST_F(PadWindowTest, SavedNotesComeBackAtTheNextStart) {
+    type("remember me");
+    dialogs.script(Dialogs::SaveKind, path("memo.rtf"));
+    form->savee->trigger();
+    form->close();
+    start();
+    EXPECT_EQ(form->editor->toPlainText(), "remember me");
+    EXPECT_EQ(form->edgroup->title(), "Editor:" + path("memo.rtf"));
+    EXPECT_FALSE(modified());
+}
+
+} // namespace
