@@ -16,7 +16,10 @@
 // anywhere in the window: the menu's OnClick runs first, then the item is triggered if it is
 // enabled now, and the key is consumed either way. No QAction shortcut is registered.
 // Keys meant for an open popup menu or a modal dialog are left alone.
-// Handlers run guarded, reporting to the Dialogs attached to the window.
+// Handlers run guarded, reporting to the Dialogs attached to the window. The item's own slots
+// must still be connected through guard() (dialogs.h): QAction::activate, which they are called
+// from, is built without exception support and an exception leaving a slot would skip its
+// cleanup (a leaked QPointer guard).
 class MenuKeyRouter : public QObject {
     Q_OBJECT
 public:

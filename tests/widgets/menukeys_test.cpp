@@ -157,7 +157,10 @@ TEST(MenuKeyRouter, ThrowingMenuOnClickIsReportedAndTheKeyConsumed) {
 TEST(MenuKeyRouter, ThrowingItemIsReported) {
     MenuWindow w;
     auto* help = new QAction("&Help", &w.window);
-    QObject::connect(help, &QAction::triggered, help, [] { throw AppError("No help"); });
+    // Wired as the window wires its items: a slot must not throw into QAction::activate, which
+    // Qt builds without exception support, so the unwinding would skip its cleanup.
+    QObject::connect(help, &QAction::triggered, help,
+                     guard(w.dialogs, [] { throw AppError("No help"); }));
     w.router->add(QKeySequence(Qt::Key_F1), help);
     w.editor->setFocus();
     w.press(Qt::Key_F1);
