@@ -1,3 +1,5 @@
+// Main of the Qt tests without a window (widgets, Scratchpad): one application on the
+// offscreen platform, working in a throwaway folder.
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
