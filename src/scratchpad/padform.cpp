@@ -99,6 +99,7 @@ void buildToolPanel(TForm1& form) {
     palette.setColor(QPalette::Text, clWhite);
     size->setPalette(palette);
     form.fontupdn = new TUpDown(panel);
+    form.fontupdn->setObjectName(QStringLiteral("fontupdn"));
     form.fontupdn->setGeometry(265, 6, 15, 23);
     form.fontupdn->setRange(0, 100);
     form.fontupdn->setPosition(10);

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 
@@ -62,6 +63,50 @@ std::pair<std::string_view, char> conversionKey(std::string_view key) {
     return {key.substr(0, key.size() - 2), side};
 }
 
+// The menu bar's items by field name.
+const std::map<std::string, QAction * TForm1::*, std::less<>>& menuFields() {
+#define ZARVEL_ITEM(name) {#name, &TForm1::name},
+    // clang-format off
+    static const std::map<std::string, QAction * TForm1::*, std::less<>> fields = {
+        ZARVEL_ITEM(opene) ZARVEL_ITEM(savee) ZARVEL_ITEM(savease) ZARVEL_ITEM(closee)
+        ZARVEL_ITEM(printe) ZARVEL_ITEM(PrintSetup1) ZARVEL_ITEM(exite)
+        ZARVEL_ITEM(Copym) ZARVEL_ITEM(Pastem)
+        ZARVEL_ITEM(undoe) ZARVEL_ITEM(cute) ZARVEL_ITEM(copye) ZARVEL_ITEM(pastee)
+        ZARVEL_ITEM(deletee) ZARVEL_ITEM(selectalle) ZARVEL_ITEM(fonte) ZARVEL_ITEM(finde)
+        ZARVEL_ITEM(findnexte) ZARVEL_ITEM(replacee)
+        ZARVEL_ITEM(calcfocus) ZARVEL_ITEM(edfocus) ZARVEL_ITEM(showhints) ZARVEL_ITEM(Help1)
+        ZARVEL_ITEM(About1)
+    };
+    // clang-format on
+#undef ZARVEL_ITEM
+    return fields;
+}
+
+// The text a keyboard sends with a key: none while Ctrl, Alt or Meta is held.
+QString keyText(QKeyCombination key) {
+    const Qt::KeyboardModifiers modifiers = key.keyboardModifiers();
+    if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return {};
+    switch (key.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return QStringLiteral("\r");
+    case Qt::Key_Tab:
+        return QStringLiteral("\t");
+    case Qt::Key_Backspace:
+        return QStringLiteral("\b");
+    case Qt::Key_Escape:
+        return QString(QChar(27));
+    case Qt::Key_Delete:
+        return QString(QChar(127));
+    default:
+        break;
+    }
+    const int code = key.key();
+    if (code < 0x20 || code > 0xff || (code > 0x7e && code < 0xa0)) return {};
+    const QChar c(code);
+    return QString(modifiers & Qt::ShiftModifier ? c : c.toLower());
+}
+
 bool isConversionName(std::string_view name) {
 #define ZARVEL_NAME(n) #n,
     static const std::string_view names[] = {ZARVEL_CONVERSION_BUTTONS(ZARVEL_NAME)};
@@ -91,10 +136,7 @@ void WindowDriver::press(std::string_view key) {
         QApplication::clipboard()->setText(QString::fromUtf8(key.substr(6)));
         form_.Pastem->trigger();
     } else if (key.starts_with("type:")) {
-        const QString text = QString::fromUtf8(key.substr(5));
-        const QChar c = text.at(0);
-        const Qt::Key code = c.isLetter() ? Qt::Key(c.toUpper().unicode()) : Qt::Key(c.unicode());
-        typeKey(code, text);
+        typeText(QString::fromUtf8(key.substr(5)));
     } else if (key == "Enter") {
         typeKey(Qt::Key_Return, QStringLiteral("\r"));
     } else if (key == "Escape") {
@@ -143,4 +185,41 @@ void WindowDriver::typeKey(Qt::Key key, const QString& text, Qt::KeyboardModifie
     if (!target) target = &form_;
     QTest::sendKeyEvent(QTest::Press, target, key, text, modifiers);
     QTest::sendKeyEvent(QTest::Release, target, key, text, modifiers);
+}
+
+void WindowDriver::typeKey(QKeyCombination key) {
+    typeKey(key.key(), keyText(key), key.keyboardModifiers());
+}
+
+void WindowDriver::typeText(const QString& text) {
+    for (char32_t c : text.toUcs4())
+        typeCharacter(c);
+}
+
+void WindowDriver::typeCharacter(char32_t character) {
+    if (character == U'\n') return typeKey(Qt::Key_Return, QStringLiteral("\r"));
+    if (character == U'\t') return typeKey(Qt::Key_Tab, QStringLiteral("\t"));
+    // Letter keys carry the upper case code whatever the text, as on a keyboard.
+    typeKey(Qt::Key(QChar::toUpper(character)), QString::fromUcs4(&character, 1));
+}
+
+void WindowDriver::focusByClick(QWidget* widget) {
+    widget->setFocus(Qt::MouseFocusReason);
+}
+
+QAction* WindowDriver::menuItem(std::string_view name) const {
+    const auto it = menuFields().find(name);
+    return it == menuFields().end() ? nullptr : form_.*it->second;
+}
+
+void WindowDriver::choose(QAction* item) {
+    // The menus holding the item open and close around the click, as on screen.
+    QList<QMenu*> menus;
+    for (QObject* owner : item->associatedObjects())
+        if (auto* menu = qobject_cast<QMenu*>(owner)) menus << menu;
+    for (QMenu* menu : menus)
+        Q_EMIT menu->aboutToShow();
+    for (QMenu* menu : menus)
+        Q_EMIT menu->aboutToHide();
+    if (item->isEnabled()) item->trigger();
 }

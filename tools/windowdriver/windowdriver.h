@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QKeyCombination>
 #include <QPoint>
 #include <QString>
 
 #include <stdexcept>
 #include <string_view>
 
+class QAction;
 class QWidget;
 class TForm1;
 
@@ -14,7 +16,8 @@ class TForm1;
 // calculator's Edit menu with text on the clipboard, a typed character to the focused control.
 // Key names: "0".."9" "." "+" "-" "*" "/" "=" "%" "+/-" "sqrt" "1/x" "Back" "CE" "Clear"
 // "MC" "MR" "MS" "M+" "M-" "Mx" "M/", a conversion button name with ":L" or ":R",
-// "paste:TEXT", "type:X", "Enter", "Escape".
+// "paste:TEXT", "type:X", "Enter", "Escape". The Scratchpad's driver types into the editor and
+// chooses menu items with the same events.
 class WindowDriver {
 public:
     explicit WindowDriver(TForm1& form) : form_(form) {}
@@ -33,10 +36,25 @@ public:
     void doubleClick(QWidget* widget, Qt::MouseButton button);
     // A key to whatever control of the window has the focus.
     void typeKey(Qt::Key key, const QString& text = {}, Qt::KeyboardModifiers modifiers = {});
+    // The same, carrying the text a keyboard sends with that key.
+    void typeKey(QKeyCombination key);
+    // Types text key by key to the focused control: "\n" is Return, "\t" is Tab.
+    void typeText(const QString& text);
+    // The keyboard focus to widget as a mouse click gives it, without the click's other effects
+    // (the caret of an editor stays where it is).
+    void focusByClick(QWidget* widget);
+
+    // The menu item of the menu bar with this field name of the window ("opene", "cute",
+    // "About1"...), or nullptr.
+    QAction* menuItem(std::string_view name) const;
+    // Chooses item as a click in its open menu does: the menu's opening handler runs first,
+    // then the item is triggered if it is enabled by then.
+    void choose(QAction* item);
 
 private:
     QPoint inWindow(QWidget* widget, QPoint at) const;
     QWidget* calculatorKey(std::string_view name) const;
+    void typeCharacter(char32_t character);
 
     TForm1& form_;
 };
