@@ -1,4 +1,4 @@
-#include "attributes.h"
+#include "rtf/attributes.h"
 
 #include <QFont>
 #include <QTextBlock>

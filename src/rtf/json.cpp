@@ -1,6 +1,6 @@
-#include "json.h"
+#include "rtf/json.h"
 
-#include "attributes.h"
+#include "rtf/attributes.h"
 
 #include <QColor>
 #include <QFont>

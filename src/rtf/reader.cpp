@@ -1,7 +1,7 @@
-#include "attributes.h"
-#include "codepage.h"
-#include "lexer.h"
-#include "rtf.h"
+#include "rtf/attributes.h"
+#include "rtf/codepage.h"
+#include "rtf/lexer.h"
+#include "rtf/rtf.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,5 +1,5 @@
-#include "attributes.h"
-#include "rtf.h"
+#include "rtf/attributes.h"
+#include "rtf/rtf.h"
 
 #include <QColor>
 #include <QFont>
