@@ -2,6 +2,9 @@
 
 #include <QByteArray>
 #include <QList>
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace rtf::detail {
 
@@ -20,6 +23,15 @@ const std::array<char16_t, 256> cp1252 = [] {
 }();
 
 namespace {
+
+// The 0x80..0x9F block inverted: character to byte, sorted by character.
+const std::vector<std::pair<char16_t, std::uint8_t>> cp1252High = [] {
+    std::vector<std::pair<char16_t, std::uint8_t>> t;
+    for (int b = 0x80; b < 0xA0; ++b)
+        if (cp1252[b] != b) t.emplace_back(cp1252[b], std::uint8_t(b));
+    std::sort(t.begin(), t.end());
+    return t;
+}();
 
 constexpr std::array<bool, 256> leadRange(int a1, int b1, int a2 = 1, int b2 = 0) {
     std::array<bool, 256> t{};
@@ -65,6 +77,13 @@ std::unique_ptr<QStringDecoder> openDecoder(int number) {
 }
 
 } // namespace
+
+int toCp1252(char16_t c) {
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return c;
+    const auto it = std::lower_bound(cp1252High.begin(), cp1252High.end(),
+                                     std::pair<char16_t, std::uint8_t>(c, 0));
+    return it != cp1252High.end() && it->first == c ? it->second : -1;
+}
 
 CodePage* CodePages::get(int number) {
     if (number <= 0 || number > 99999) return nullptr;

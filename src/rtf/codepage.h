@@ -10,6 +10,9 @@ namespace rtf::detail {
 
 // Windows-1252 as a table: the plain-text fallback and the default of RTF need no ICU call.
 extern const std::array<char16_t, 256> cp1252;
+// The Windows-1252 byte that reads back as c, or -1. The five unassigned bytes of 0x80..0x9F
+// are never the answer: a C1 control is no character another reader would show for them.
+int toCp1252(char16_t c);
 
 // A code page's byte-to-text rule: single-byte pages as a table (one lookup per byte),
 // multi-byte pages through a QStringDecoder kept open for the whole read.

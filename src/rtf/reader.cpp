@@ -28,7 +28,6 @@ using detail::Token;
 // Deeper groups are counted but share the state of the deepest saved one: memory stays bounded
 // and no input can exhaust the stack.
 constexpr std::size_t maxDepth = 10000;
-constexpr int maxHalfPoints = 3276; // 1638 pt, the largest size word processors offer
 constexpr int maxUc = 10;
 // Adding a block to a QTextList touches every block already in it, so a run of bullets is
 // split into lists of this many; a disc bullet looks the same in either.
@@ -44,7 +43,6 @@ enum class Dest : std::uint8_t {
     Pn,
     Upr
 };
-enum class Align : std::uint8_t { Left, Center, Right, Justify };
 
 struct CharProps {
     bool bold = false;
@@ -1176,12 +1174,10 @@ void Reader::build(QTextDocument& doc) const {
     listFormat.setStyle(QTextListFormat::ListDisc);
     listFormat.setIndent(1);
     std::size_t runAt = 0;
-    static constexpr Qt::Alignment alignments[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight,
-                                                   Qt::AlignJustify};
     for (std::size_t i = 0; i < paras_.size(); ++i) {
         const Paragraph& p = paras_[i];
         QTextBlockFormat bf;
-        bf.setAlignment(alignments[int(p.align)]);
+        setAlignment(bf, p.align);
         if (i == 0) {
             cursor.setBlockFormat(bf);
             cursor.setBlockCharFormat(format(p.markFormat));
