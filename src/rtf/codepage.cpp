@@ -76,19 +76,7 @@ std::unique_ptr<QStringDecoder> openDecoder(int number) {
     return nullptr;
 }
 
-} // namespace
-
-int toCp1252(char16_t c) {
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return c;
-    const auto it = std::lower_bound(cp1252High.begin(), cp1252High.end(),
-                                     std::pair<char16_t, std::uint8_t>(c, 0));
-    return it != cp1252High.end() && it->first == c ? it->second : -1;
-}
-
-CodePage* CodePages::get(int number) {
-    if (number <= 0 || number > 99999) return nullptr;
-    auto it = pages_.find(number);
-    if (it != pages_.end()) return it->second.get();
+std::unique_ptr<CodePage> open(int number) {
     std::unique_ptr<CodePage> page;
     if (number == 1252) {
         page = std::make_unique<CodePage>();
@@ -112,9 +100,26 @@ CodePage* CodePages::get(int number) {
         if (!page->table) page->decoder = std::move(decoder);
     }
     if (page) page->number = number;
-    CodePage* raw = page.get();
-    pages_.emplace(number, std::move(page));
-    return raw;
+    return page;
+}
+
+} // namespace
+
+int toCp1252(char16_t c) {
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return c;
+    const auto it = std::lower_bound(cp1252High.begin(), cp1252High.end(),
+                                     std::pair<char16_t, std::uint8_t>(c, 0));
+    return it != cp1252High.end() && it->first == c ? it->second : -1;
+}
+
+CodePage* CodePages::get(int number) {
+    if (number <= 0 || number > 99999) return nullptr;
+    if (number == lastNumber_) return lastPage_;
+    auto it = pages_.find(number);
+    if (it == pages_.end()) it = pages_.emplace(number, open(number)).first;
+    lastNumber_ = number;
+    lastPage_ = it->second.get();
+    return lastPage_;
 }
 
 int CodePages::fromCharset(int charset) {

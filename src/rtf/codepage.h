@@ -32,6 +32,9 @@ public:
 
 private:
     std::map<int, std::unique_ptr<CodePage>> pages_;
+    // The reader asks for the same page at nearly every token.
+    int lastNumber_ = 0;
+    CodePage* lastPage_ = nullptr;
 };
 
 // Appends bytes decoded in page to out.

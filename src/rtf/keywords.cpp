@@ -16,7 +16,17 @@ constexpr Keyword destination(DestinationWord d) {
     return {Keyword::Kind::Destination, Word::Bold, d, 0};
 }
 
-using Table = std::unordered_map<std::string_view, Keyword>;
+// Control words are short: FNV-1a over their letters costs less than the library's hash.
+struct WordHash {
+    std::size_t operator()(std::string_view w) const {
+        std::size_t h = 14695981039346656037u;
+        for (const char c : w)
+            h = (h ^ static_cast<unsigned char>(c)) * 1099511628211u;
+        return h;
+    }
+};
+
+using Table = std::unordered_map<std::string_view, Keyword, WordHash>;
 
 const Table& table() {
     static const Table keywords = [] {

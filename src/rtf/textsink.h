@@ -34,7 +34,13 @@ public:
         page_ = page;
         target_ = target;
     }
-    void addBytes(std::string_view bytes) { bytes_.append(bytes.data(), qsizetype(bytes.size())); }
+    void addBytes(std::string_view bytes) {
+        // \'hh comes one byte at a time, and appending a char is the cheaper path.
+        if (bytes.size() == 1)
+            bytes_.append(bytes.front());
+        else
+            bytes_.append(bytes.data(), qsizetype(bytes.size()));
+    }
     void flush() {
         if (holdsBytes()) decodeBytes();
     }
