@@ -105,8 +105,7 @@ std::unique_ptr<CodePage> open(int number) {
 
 } // namespace
 
-int toCp1252(char16_t c) {
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return c;
+int highCp1252(char16_t c) {
     const auto it = std::lower_bound(cp1252High.begin(), cp1252High.end(),
                                      std::pair<char16_t, std::uint8_t>(c, 0));
     return it != cp1252High.end() && it->first == c ? it->second : -1;

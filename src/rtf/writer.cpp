@@ -7,6 +7,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextList>
+#include <charconv>
 #include <map>
 #include <tuple>
 #include <unordered_map>
@@ -63,9 +64,14 @@ private:
     }
     void word(const char* w, int n) {
         word(w);
-        const QByteArray num = QByteArray::number(n);
-        out_ += num;
-        column_ += int(num.size());
+        number(n);
+    }
+    // Without the allocation QByteArray::number makes for each of the many numbers written.
+    void number(int n) {
+        char digits[12];
+        const char* end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+        out_.append(digits, end - digits);
+        column_ += int(end - digits);
     }
     void raw(const char* s) {
         out_ += s;
@@ -165,11 +171,10 @@ void Writer::text(const QString& s) {
         } else {
             // Signed 16-bit, as RTF defines it; the "?" is the fallback for old readers.
             const int n = c > 32767 ? int(c) - 65536 : int(c);
-            const QByteArray num = QByteArray::number(n);
             out_ += "\\u";
-            out_ += num;
+            number(n);
             out_ += '?';
-            column_ += 3 + int(num.size());
+            column_ += 3;
         }
     }
 }
