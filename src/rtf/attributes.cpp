@@ -1,12 +1,19 @@
-#include "attributes.h"
+#include "rtf/attributes.h"
 
+#include <QColor>
 #include <QFont>
 #include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextDocument>
 #include <QTextList>
+#include <algorithm>
+#include <cmath>
 
 namespace rtf {
+
+int halfPoints(double points) {
+    return std::clamp(int(std::lround(points * 2)), 1, maxHalfPoints);
+}
 
 bool isBold(const QTextCharFormat& f) {
     return f.fontWeight() >= QFont::DemiBold;
@@ -86,6 +93,40 @@ double defaultPointSize(const QTextDocument& doc) {
     // An editor font given in pixels, as the Scratchpad's is, at the usual 96 dots per inch.
     if (font.pixelSize() > 0) return font.pixelSize() * 72.0 / 96.0;
     return 12;
+}
+
+DocumentDefaults documentDefaults(const QTextDocument& doc) {
+    return {defaultFace(doc), defaultPointSize(doc)};
+}
+
+RunAttributes runAttributes(const QTextCharFormat& f, const DocumentDefaults& defaults) {
+    RunAttributes a;
+    a.bold = isBold(f);
+    a.italic = f.fontItalic();
+    a.underline = isUnderlined(f);
+    a.strike = f.fontStrikeOut();
+    a.pointSize =
+        f.hasProperty(QTextFormat::FontPointSize) ? f.fontPointSize() : defaults.pointSize;
+    if (!hasAutomaticColor(f)) a.rgb = int(f.foreground().color().rgb() & 0xFFFFFF);
+    a.face = faceName(f);
+    if (a.face.isEmpty()) a.face = defaults.face;
+    a.pitch = pitch(f);
+    a.family = family(f);
+    return a;
+}
+
+Align alignment(const QTextBlockFormat& f) {
+    const Qt::Alignment align = f.alignment() & Qt::AlignHorizontal_Mask;
+    if (align & Qt::AlignHCenter) return Align::Center;
+    if (align & (Qt::AlignRight | Qt::AlignTrailing)) return Align::Right;
+    if (align & Qt::AlignJustify) return Align::Justify;
+    return Align::Left;
+}
+
+void setAlignment(QTextBlockFormat& f, Align a) {
+    static constexpr Qt::Alignment flags[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight,
+                                              Qt::AlignJustify};
+    f.setAlignment(flags[int(a)]);
 }
 
 bool isBullet(const QTextBlock& block) {

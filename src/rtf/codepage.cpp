@@ -1,7 +1,10 @@
-#include "codepage.h"
+#include "rtf/codepage.h"
 
 #include <QByteArray>
 #include <QList>
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace rtf::detail {
 
@@ -20,6 +23,15 @@ const std::array<char16_t, 256> cp1252 = [] {
 }();
 
 namespace {
+
+// The 0x80..0x9F block inverted: character to byte, sorted by character.
+const std::vector<std::pair<char16_t, std::uint8_t>> cp1252High = [] {
+    std::vector<std::pair<char16_t, std::uint8_t>> t;
+    for (int b = 0x80; b < 0xA0; ++b)
+        if (cp1252[b] != b) t.emplace_back(cp1252[b], std::uint8_t(b));
+    std::sort(t.begin(), t.end());
+    return t;
+}();
 
 constexpr std::array<bool, 256> leadRange(int a1, int b1, int a2 = 1, int b2 = 0) {
     std::array<bool, 256> t{};
@@ -64,12 +76,7 @@ std::unique_ptr<QStringDecoder> openDecoder(int number) {
     return nullptr;
 }
 
-} // namespace
-
-CodePage* CodePages::get(int number) {
-    if (number <= 0 || number > 99999) return nullptr;
-    auto it = pages_.find(number);
-    if (it != pages_.end()) return it->second.get();
+std::unique_ptr<CodePage> open(int number) {
     std::unique_ptr<CodePage> page;
     if (number == 1252) {
         page = std::make_unique<CodePage>();
@@ -93,9 +100,25 @@ CodePage* CodePages::get(int number) {
         if (!page->table) page->decoder = std::move(decoder);
     }
     if (page) page->number = number;
-    CodePage* raw = page.get();
-    pages_.emplace(number, std::move(page));
-    return raw;
+    return page;
+}
+
+} // namespace
+
+int highCp1252(char16_t c) {
+    const auto it = std::lower_bound(cp1252High.begin(), cp1252High.end(),
+                                     std::pair<char16_t, std::uint8_t>(c, 0));
+    return it != cp1252High.end() && it->first == c ? it->second : -1;
+}
+
+CodePage* CodePages::get(int number) {
+    if (number <= 0 || number > 99999) return nullptr;
+    if (number == lastNumber_) return lastPage_;
+    auto it = pages_.find(number);
+    if (it == pages_.end()) it = pages_.emplace(number, open(number)).first;
+    lastNumber_ = number;
+    lastPage_ = it->second.get();
+    return lastPage_;
 }
 
 int CodePages::fromCharset(int charset) {

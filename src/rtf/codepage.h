@@ -10,6 +10,12 @@ namespace rtf::detail {
 
 // Windows-1252 as a table: the plain-text fallback and the default of RTF need no ICU call.
 extern const std::array<char16_t, 256> cp1252;
+int highCp1252(char16_t c); // the characters of the 0x80..0x9F block
+// The Windows-1252 byte that reads back as c, or -1. The five unassigned bytes of 0x80..0x9F
+// are never the answer: a C1 control is no character another reader would show for them.
+inline int toCp1252(char16_t c) {
+    return c < 0x80 || (c >= 0xA0 && c <= 0xFF) ? c : highCp1252(c);
+}
 
 // A code page's byte-to-text rule: single-byte pages as a table (one lookup per byte),
 // multi-byte pages through a QStringDecoder kept open for the whole read.
@@ -29,6 +35,9 @@ public:
 
 private:
     std::map<int, std::unique_ptr<CodePage>> pages_;
+    // The reader asks for the same page at nearly every token.
+    int lastNumber_ = 0;
+    CodePage* lastPage_ = nullptr;
 };
 
 // Appends bytes decoded in page to out.

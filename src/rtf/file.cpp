@@ -1,4 +1,4 @@
-#include "rtf.h"
+#include "rtf/rtf.h"
 
 #include <QFile>
 #include <QFileInfo>

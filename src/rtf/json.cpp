@@ -1,6 +1,6 @@
-#include "json.h"
+#include "rtf/json.h"
 
-#include "attributes.h"
+#include "rtf/attributes.h"
 
 #include <QColor>
 #include <QFont>
@@ -63,19 +63,17 @@ struct RunAttrs {
 } // namespace
 
 QByteArray toJson(const QTextDocument& doc, bool plainFallback) {
-    const double defaultSize = defaultPointSize(doc);
+    const DocumentDefaults defaults = documentDefaults(doc);
     auto attrs = [&](const QTextCharFormat& f) {
+        const RunAttributes r = runAttributes(f, defaults);
         RunAttrs a;
-        a.bold = isBold(f);
-        a.italic = f.fontItalic();
-        a.underline = isUnderlined(f);
-        a.strike = f.fontStrikeOut();
-        const double pt =
-            f.hasProperty(QTextFormat::FontPointSize) ? f.fontPointSize() : defaultSize;
-        a.size = int(std::floor(pt));
-        a.color = hasAutomaticColor(f) ? QStringLiteral("#000000") : f.foreground().color().name();
-        a.font = faceName(f);
-        if (a.font.isEmpty()) a.font = defaultFace(doc);
+        a.bold = r.bold;
+        a.italic = r.italic;
+        a.underline = r.underline;
+        a.strike = r.strike;
+        a.size = int(std::floor(r.pointSize));
+        a.color = r.rgb < 0 ? QStringLiteral("#000000") : QColor(QRgb(r.rgb)).name();
+        a.font = r.face;
         return a;
     };
 
@@ -84,13 +82,9 @@ QByteArray toJson(const QTextDocument& doc, bool plainFallback) {
     for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
         out += firstPara ? "\n  {\n" : ",\n  {\n";
         firstPara = false;
-        const Qt::Alignment align = b.blockFormat().alignment() & Qt::AlignHorizontal_Mask;
-        const char* name = (align & Qt::AlignHCenter)                       ? "center"
-                           : (align & (Qt::AlignRight | Qt::AlignTrailing)) ? "right"
-                           : (align & Qt::AlignJustify)                     ? "justify"
-                                                                            : "left";
+        static const char* aligns[] = {"left", "center", "right", "justify"};
         out += "   \"align\": \"";
-        out += name;
+        out += aligns[int(alignment(b.blockFormat()))];
         out += "\",\n   \"bullet\": ";
         out += isBullet(b) ? "true" : "false";
         out += ",\n   \"text\": ";

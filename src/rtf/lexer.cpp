@@ -1,4 +1,4 @@
-#include "lexer.h"
+#include "rtf/lexer.h"
 
 #include <climits>
 

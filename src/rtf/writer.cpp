@@ -1,13 +1,13 @@
-#include "attributes.h"
-#include "rtf.h"
+#include "rtf/attributes.h"
+#include "rtf/codepage.h"
+#include "rtf/rtf.h"
 
 #include <QColor>
 #include <QFont>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextList>
-#include <algorithm>
-#include <cmath>
+#include <charconv>
 #include <map>
 #include <tuple>
 #include <unordered_map>
@@ -15,20 +15,6 @@
 namespace rtf {
 
 namespace {
-
-// Unicode -> Windows-1252 for the 0x80..0x9F block; 0xA0..0xFF are the same in both.
-int cp1252Byte(char16_t c) {
-    if (c >= 0xA0 && c <= 0xFF) return c;
-    static const std::map<char16_t, int> high = {
-        {0x20AC, 0x80}, {0x201A, 0x82}, {0x0192, 0x83}, {0x201E, 0x84}, {0x2026, 0x85},
-        {0x2020, 0x86}, {0x2021, 0x87}, {0x02C6, 0x88}, {0x2030, 0x89}, {0x0160, 0x8A},
-        {0x2039, 0x8B}, {0x0152, 0x8C}, {0x017D, 0x8E}, {0x2018, 0x91}, {0x2019, 0x92},
-        {0x201C, 0x93}, {0x201D, 0x94}, {0x2022, 0x95}, {0x2013, 0x96}, {0x2014, 0x97},
-        {0x02DC, 0x98}, {0x2122, 0x99}, {0x0161, 0x9A}, {0x203A, 0x9B}, {0x0153, 0x9C},
-        {0x017E, 0x9E}, {0x0178, 0x9F}};
-    auto it = high.find(c);
-    return it == high.end() ? -1 : it->second;
-}
 
 struct FontKey {
     QString name;
@@ -52,18 +38,16 @@ constexpr int lineLimit = 200;
 
 class Writer {
 public:
-    explicit Writer(const QTextDocument& doc) : doc_(doc) {
-        defaultName_ = defaultFace(doc);
-        defaultHalfPoints_ = std::clamp(int(std::lround(defaultPointSize(doc) * 2)), 1, 3276);
-        fontIds_.emplace(FontKey{defaultName_, Pitch::Default, Family::Nil}, 0);
-        fonts_.push_back({defaultName_, Pitch::Default, Family::Nil});
+    explicit Writer(const QTextDocument& doc) : doc_(doc), defaults_(documentDefaults(doc)) {
+        fontIds_.emplace(FontKey{defaults_.face, Pitch::Default, Family::Nil}, 0);
+        fonts_.push_back({defaults_.face, Pitch::Default, Family::Nil});
     }
 
     QByteArray run();
 
 private:
-    int fontId(const QTextCharFormat& f);
-    int colorId(const QTextCharFormat& f);
+    int fontId(const RunAttributes& a);
+    int colorId(const RunAttributes& a);
     Props props(const QTextCharFormat& f);
     // The document shares one format among all fragments that look alike.
     const Props& props(int formatIndex, const QTextCharFormat& f) {
@@ -80,9 +64,14 @@ private:
     }
     void word(const char* w, int n) {
         word(w);
-        const QByteArray num = QByteArray::number(n);
-        out_ += num;
-        column_ += int(num.size());
+        number(n);
+    }
+    // Without the allocation QByteArray::number makes for each of the many numbers written.
+    void number(int n) {
+        char digits[12];
+        const char* end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+        out_.append(digits, end - digits);
+        column_ += int(end - digits);
     }
     void raw(const char* s) {
         out_ += s;
@@ -107,8 +96,7 @@ private:
     void writeList(const QTextBlock& block, const Props& first);
 
     const QTextDocument& doc_;
-    QString defaultName_;
-    int defaultHalfPoints_;
+    const DocumentDefaults defaults_;
     std::map<FontKey, int> fontIds_;
     std::vector<FontKey> fonts_;
     std::map<QRgb, int> colorIds_;
@@ -119,35 +107,31 @@ private:
     bool delimit_ = false;
 };
 
-int Writer::fontId(const QTextCharFormat& f) {
-    QString name = faceName(f);
-    if (name.isEmpty()) name = defaultName_;
-    FontKey key{name, pitch(f), family(f)};
+int Writer::fontId(const RunAttributes& a) {
+    FontKey key{a.face, a.pitch, a.family};
     auto [it, inserted] = fontIds_.emplace(key, int(fonts_.size()));
     if (inserted) fonts_.push_back(key);
     return it->second;
 }
 
-int Writer::colorId(const QTextCharFormat& f) {
-    if (hasAutomaticColor(f)) return 0;
-    const QRgb rgb = f.foreground().color().rgb() & 0xFFFFFF;
+int Writer::colorId(const RunAttributes& a) {
+    if (a.rgb < 0) return 0;
+    const QRgb rgb = QRgb(a.rgb);
     auto [it, inserted] = colorIds_.emplace(rgb, int(colors_.size()) + 1);
     if (inserted) colors_.push_back(rgb);
     return it->second;
 }
 
 Props Writer::props(const QTextCharFormat& f) {
+    const RunAttributes a = runAttributes(f, defaults_);
     Props p;
-    p.bold = isBold(f);
-    p.italic = f.fontItalic();
-    p.underline = isUnderlined(f);
-    p.strike = f.fontStrikeOut();
-    p.font = fontId(f);
-    if (f.hasProperty(QTextFormat::FontPointSize))
-        p.halfPoints = std::clamp(int(std::lround(f.fontPointSize() * 2)), 1, 3276);
-    else
-        p.halfPoints = defaultHalfPoints_;
-    p.color = colorId(f);
+    p.bold = a.bold;
+    p.italic = a.italic;
+    p.underline = a.underline;
+    p.strike = a.strike;
+    p.font = fontId(a);
+    p.halfPoints = halfPoints(a.pointSize);
+    p.color = colorId(a);
     return p;
 }
 
@@ -178,7 +162,7 @@ void Writer::text(const QString& s) {
         } else if (c < 0x80) {
             out_ += char(c);
             ++column_;
-        } else if (const int b = cp1252Byte(c); b >= 0) {
+        } else if (const int b = detail::toCp1252(c); b >= 0) {
             static const char hex[] = "0123456789abcdef";
             out_ += "\\'";
             out_ += hex[b >> 4];
@@ -187,11 +171,10 @@ void Writer::text(const QString& s) {
         } else {
             // Signed 16-bit, as RTF defines it; the "?" is the fallback for old readers.
             const int n = c > 32767 ? int(c) - 65536 : int(c);
-            const QByteArray num = QByteArray::number(n);
             out_ += "\\u";
-            out_ += num;
+            number(n);
             out_ += '?';
-            column_ += 3 + int(num.size());
+            column_ += 3;
         }
     }
 }
@@ -319,15 +302,8 @@ QByteArray Writer::run() {
 
     for (QTextBlock b = doc_.begin(); b.isValid(); b = b.next()) {
         word("pard");
-        const Qt::Alignment align = b.blockFormat().alignment() & Qt::AlignHorizontal_Mask;
-        if (align & Qt::AlignHCenter)
-            word("qc");
-        else if (align & (Qt::AlignRight | Qt::AlignTrailing))
-            word("qr");
-        else if (align & Qt::AlignJustify)
-            word("qj");
-        else
-            word("ql");
+        static const char* aligns[] = {"ql", "qc", "qr", "qj"};
+        word(aligns[int(alignment(b.blockFormat()))]);
         auto it = b.begin();
         // An empty paragraph writes its own character format, so the next text typed there
         // keeps it.

@@ -148,6 +148,30 @@ TEST(Writer, ReadingBackKeepsEverything) {
     EXPECT_EQ(rtf::family(italic), rtf::Family::Modern);
 }
 
+// Every character of Windows-1252 beyond ASCII goes out as its byte; a C1 control, which only
+// an unassigned byte would give, as \uN.
+TEST(Writer, Windows1252CharactersAsBytes) {
+    QString text = QString::fromUtf8("€‚ƒ„…†‡ˆ‰Š‹ŒŽ‘’“”•–—˜™š›œžŸ");
+    QByteArray expected =
+        "\\'80\\'82\\'83\\'84\\'85\\'86\\'87\\'88\\'89\\'8a\\'8b\\'8c\\'8e\\'91\\'92"
+        "\\'93\\'94\\'95\\'96\\'97\\'98\\'99\\'9a\\'9b\\'9c\\'9e\\'9f";
+    for (char16_t c = 0xA0; c <= 0xFF; ++c) {
+        text += QChar(c);
+        expected += "\\'" + QByteArray::number(c, 16);
+    }
+    for (const char16_t c : {0x80, 0x81, 0x9F}) {
+        text += QChar(c);
+        expected += "\\u" + QByteArray::number(c) + "?";
+    }
+    QTextDocument doc;
+    QTextCursor(&doc).insertText(text);
+    const QByteArray rtf = rtf::writeRtf(doc);
+    EXPECT_TRUE(QByteArray(rtf).replace("\r\n", "").contains(expected)) << rtf.toStdString();
+    QTextDocument back;
+    rtf::readRtf(rtf, back);
+    EXPECT_EQ(back.firstBlock().text(), text);
+}
+
 TEST(Writer, NumberedListKeepsItsNumbersAsText) {
     QTextDocument doc;
     QTextCursor c(&doc);
