@@ -4,11 +4,13 @@
 
 #include "scratchpad/document.h"
 #include "scratchpad/editing.h"
+#include "scratchpad/search.h"
 #include "shell/layout.h"
 #include "shell/pictures.h"
 #include "shell/zarvelf.h"
 #include "widgets/dialogs.h"
 #include "widgets/eventhook.h"
+#include "widgets/finddialog.h"
 #include "widgets/speedbutton.h"
 #include "widgets/updown.h"
 
@@ -134,6 +136,44 @@ void buildEditor(TForm1& form) {
         *editor, form.dialogs(), [&form](const QString& name) { form.RememberDocumentName(name); });
 }
 
+void buildSearchDialogs(TForm1& form) {
+    Dialogs& dialogs = form.dialogs();
+    form.finddlg = new TFindDialog(&form);
+    form.finddlg->setObjectName(QStringLiteral("finddlg"));
+    form.replacedlg = new TReplaceDialog(&form);
+    form.replacedlg->setObjectName(QStringLiteral("replacedlg"));
+    const auto find = guard(dialogs, [&form](QObject* sender) { form.finddlgFind(sender); });
+    form.finddlg->OnFind = find;
+    form.replacedlg->OnFind = find;
+    form.replacedlg->OnReplace =
+        guard(dialogs, [&form](QObject* sender) { form.replacedlgReplace(sender); });
+}
+
+SearchOptions searchOptions(const TFindDialog& dialog) {
+    const unsigned options = dialog.Options();
+    return {.wholeWord = bool(options & TFindDialog::frWholeWord),
+            .matchCase = bool(options & TFindDialog::frMatchCase)};
+}
+
+void select(QTextEdit& editor, qsizetype start, qsizetype length) {
+    QTextCursor cursor = editor.textCursor();
+    cursor.setPosition(int(start));
+    cursor.setPosition(int(start + length), QTextCursor::KeepAnchor);
+    editor.setTextCursor(cursor);
+}
+
+void searchUnsuccessful(TForm1& form) {
+    form.dialogs().messageBox(QStringLiteral("Search Unsuccessful."),
+                              QStringLiteral("Result of FindText"), Dialogs::MB_OK);
+}
+
+// The editor takes the keyboard focus in the main window, which a closing dialog may have left
+// inactive.
+void focusEditor(TForm1& form) {
+    form.activateWindow();
+    form.editor->setFocus();
+}
+
 void buildEditMenus(TForm1& form) {
     form.editpop = new QMenu(&form);
     form.cutp = form.editpop->addAction(QStringLiteral("Cut"));
@@ -157,6 +197,9 @@ void buildEditMenus(TForm1& form) {
         {&TForm1::pastee, &TForm1::pasteeClick},
         {&TForm1::deletee, &TForm1::deleteeClick},
         {&TForm1::selectalle, &TForm1::selectalleClick},
+        {&TForm1::finde, &TForm1::findeClick},
+        {&TForm1::findnexte, &TForm1::finddlgFind},
+        {&TForm1::replacee, &TForm1::replaceeClick},
         {&TForm1::cutp, &TForm1::cutpClick},
         {&TForm1::copyp, &TForm1::copypClick},
         {&TForm1::pastep, &TForm1::pastepClick},
@@ -193,6 +236,7 @@ void buildScratchpad(TForm1& form) {
     buildToolPanel(form);
     buildEditor(form);
     buildEditMenus(form);
+    buildSearchDialogs(form);
 }
 
 void showDocumentCaption(TForm1& form) {
@@ -282,4 +326,53 @@ void TForm1::selectallpClick(QObject*) {
 
 void TForm1::editorEnter(QObject*) {
     edfocusClick(editor);
+}
+
+void TForm1::findeClick(QObject*) {
+    finddlg->Execute();
+}
+
+void TForm1::replaceeClick(QObject*) {
+    replacedlg->Execute();
+}
+
+void TForm1::finddlgFind(QObject* Sender) {
+    const TFindDialog* source = finddlg;
+    if (Sender == finddlg || Sender == findnexte) {
+        finddlg->CloseDialog();
+    } else {
+        replacedlg->CloseDialog();
+        // A later Find Next goes on with the replace dialog's text.
+        finddlg->setFindText(replacedlg->FindText());
+        source = replacedlg;
+    }
+    const QString what = source->FindText();
+    const QString text = searchableText(*editor->document());
+    const QTextCursor cursor = editor->textCursor();
+    const qsizetype start = Sender == findnexte ? cursor.selectionEnd() : cursor.selectionStart();
+    const qsizetype found = findText(text, what, start, text.size(), searchOptions(*source));
+    if (found < 0)
+        searchUnsuccessful(*this);
+    else
+        select(*editor, found, what.size());
+    focusEditor(*this);
+}
+
+void TForm1::replacedlgReplace(QObject*) {
+    replacedlg->CloseDialog();
+    const QString what = replacedlg->FindText(), with = replacedlg->ReplaceText();
+    const SearchOptions options = searchOptions(*replacedlg);
+    const QString text = searchableText(*editor->document());
+    const qsizetype start = editor->textCursor().selectionStart();
+    std::vector<qsizetype> positions;
+    if (replacedlg->Options() & TFindDialog::frReplace) {
+        if (const qsizetype found = findText(text, what, start, text.size(), options); found >= 0)
+            positions.push_back(found);
+    } else {
+        positions = replaceAllPositions(text, what, with, start, text.size(), options);
+    }
+    if (positions.empty()) return searchUnsuccessful(*this);
+    const qsizetype caret = replaceAt(*editor->document(), positions, what.size(), with);
+    select(*editor, caret, 0);
+    focusEditor(*this);
 }

@@ -24,6 +24,8 @@ class TSpeedButton;
 class TTimer;
 class TUpDown;
 class ScratchpadDocument;
+class TFindDialog;
+class TReplaceDialog;
 
 // The conversion buttons, in the order of their boxes and from top to bottom; each has a
 // field, a mouse-down handler and a click handler named after it.
@@ -160,6 +162,8 @@ public:
     QAction *cutp, *copyp, *pastep, *deletep, *selectallp;
     // The Scratchpad's document: its name, caption and file commands.
     std::unique_ptr<ScratchpadDocument> document;
+    TFindDialog* finddlg;
+    TReplaceDialog* replacedlg;
 
     void openeClick(QObject* Sender);
     void saveeClick(QObject* Sender);
@@ -181,6 +185,12 @@ public:
     void deletepClick(QObject* Sender);
     void selectallpClick(QObject* Sender);
     void editorEnter(QObject* Sender);
+    void findeClick(QObject* Sender);
+    void replaceeClick(QObject* Sender);
+    // Sender: either dialog (its Find Next button) or findnexte, which searches on from behind
+    // the selection.
+    void finddlgFind(QObject* Sender);
+    void replacedlgReplace(QObject* Sender);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
