@@ -1,5 +1,6 @@
 #include "widgets/finddialog.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -45,8 +46,8 @@ TFindDialog::TFindDialog(QWidget* parent) : QDialog(parent) {
 
     auto* options = new QVBoxLayout;
     options->addStretch();
-    options->addWidget(wholeWord);
-    options->addWidget(matchCase);
+    options->addWidget(wholeWord, 0, Qt::AlignLeft);
+    options->addWidget(matchCase, 0, Qt::AlignLeft);
     auto* lower = new QHBoxLayout;
     lower->addLayout(options);
     lower->addWidget(direction);
@@ -99,6 +100,15 @@ void TFindDialog::CloseDialog() {
     hide();
 }
 
+void TFindDialog::hideEvent(QHideEvent* event) {
+    // A window manager gives the owner back the activation when its dialog goes; the
+    // offscreen platform does not, and the keyboard focus would be nowhere.
+    QDialog::hideEvent(event);
+    const QWidget* active = QApplication::activeWindow();
+    if (QWidget* owner = parentWidget(); owner && (!active || active == this))
+        owner->activateWindow();
+}
+
 QString TFindDialog::FindText() const {
     return findEdit->text();
 }
@@ -143,8 +153,9 @@ TReplaceDialog::TReplaceDialog(QWidget* parent) : TFindDialog(parent, ReplaceLay
     grid->addWidget(replaceLabel, 1, 0);
     grid->addWidget(replaceEdit, 1, 1);
     grid->setRowMinimumHeight(2, 12);
-    grid->addWidget(wholeWord, 3, 0, 1, 2);
-    grid->addWidget(matchCase, 4, 0, 1, 2);
+    // A box only as wide as its caption: a click beside the caption does not tick it.
+    grid->addWidget(wholeWord, 3, 0, 1, 2, Qt::AlignLeft);
+    grid->addWidget(matchCase, 4, 0, 1, 2, Qt::AlignLeft);
     auto* buttons = new QVBoxLayout;
     for (QPushButton* b : {findNextButton, replaceButton, replaceAllButton, cancelButton})
         buttons->addWidget(b);

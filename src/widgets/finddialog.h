@@ -44,6 +44,8 @@ public:
     QPushButton *findNextButton, *cancelButton;
 
 protected:
+    void hideEvent(QHideEvent* event) override;
+
     // For the replace dialog, which lays out the same controls and more.
     struct ReplaceLayout {};
     TFindDialog(QWidget* parent, ReplaceLayout);

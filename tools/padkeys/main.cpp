@@ -8,16 +8,19 @@
 #include "tools/padkeys/answers.h"
 #include "tools/padkeys/script.h"
 #include "tools/windowdriver/windowdriver.h"
+#include "widgets/finddialog.h"
 #include "widgets/speedbutton.h"
 #include "widgets/timer.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QGroupBox>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -145,6 +148,101 @@ bool sizekeyStep(Session& s, const QString& text) {
     return true;
 }
 
+// The find and replace dialogs' controls, reachable only while their dialog is open.
+template <class Widget> using DialogControl = Widget* (*)(TForm1&);
+
+template <class Widget> Widget* openControl(Session& s, DialogControl<Widget> control) {
+    Widget* widget = control(s.form);
+    return widget->window()->isVisible() ? widget : nullptr;
+}
+
+bool fieldStep(Session& s, const QString& text, DialogControl<QLineEdit> control) {
+    QLineEdit* field = openControl(s, control);
+    if (!field) return false;
+    field->activateWindow();
+    s.driver.focusByClick(field);
+    field->selectAll();
+    s.driver.typeKey(Qt::Key_Backspace, QStringLiteral("\b"));
+    s.driver.typeText(unescape(text));
+    return true;
+}
+
+bool tickStep(Session& s, const QString& text, DialogControl<QCheckBox> control) {
+    QCheckBox* box = openControl(s, control);
+    const bool on = text == QLatin1String("on");
+    if (!box || (!on && text != QLatin1String("off"))) return false;
+    if (box->isChecked() != on) s.driver.click(box);
+    return true;
+}
+
+template <class Button>
+bool pressStep(Session& s, const QString& text, DialogControl<Button> control) {
+    Button* button = openControl(s, control);
+    if (!button || !text.isEmpty()) return false;
+    s.driver.click(button);
+    return true;
+}
+
+#define PADKEYS_FIELD(form, member) [](TForm1& f) { return f.form->member; }
+const struct {
+    const char* name;
+    StepFunction run;
+} dialogSteps[] = {
+    {"find.text",
+     [](Session& s, const QString& t) {
+         return fieldStep(s, t, PADKEYS_FIELD(finddlg, findEdit));
+     }},
+    {"replace.text",
+     [](Session& s, const QString& t) {
+         return fieldStep(s, t, PADKEYS_FIELD(replacedlg, findEdit));
+     }},
+    {"replace.with",
+     [](Session& s, const QString& t) {
+         return fieldStep(s, t, PADKEYS_FIELD(replacedlg, replaceEdit));
+     }},
+    {"find.case",
+     [](Session& s, const QString& t) {
+         return tickStep(s, t, PADKEYS_FIELD(finddlg, matchCase));
+     }},
+    {"find.word",
+     [](Session& s, const QString& t) {
+         return tickStep(s, t, PADKEYS_FIELD(finddlg, wholeWord));
+     }},
+    {"replace.case",
+     [](Session& s, const QString& t) {
+         return tickStep(s, t, PADKEYS_FIELD(replacedlg, matchCase));
+     }},
+    {"replace.word",
+     [](Session& s, const QString& t) {
+         return tickStep(s, t, PADKEYS_FIELD(replacedlg, wholeWord));
+     }},
+    {"find.up",
+     [](Session& s, const QString& t) {
+         return pressStep<QRadioButton>(s, t, PADKEYS_FIELD(finddlg, up));
+     }},
+    {"find.down",
+     [](Session& s, const QString& t) {
+         return pressStep<QRadioButton>(s, t, PADKEYS_FIELD(finddlg, down));
+     }},
+    {"find.next",
+     [](Session& s, const QString& t) {
+         return pressStep<QPushButton>(s, t, PADKEYS_FIELD(finddlg, findNextButton));
+     }},
+    {"replace.next",
+     [](Session& s, const QString& t) {
+         return pressStep<QPushButton>(s, t, PADKEYS_FIELD(replacedlg, findNextButton));
+     }},
+    {"replace.one",
+     [](Session& s, const QString& t) {
+         return pressStep<QPushButton>(s, t, PADKEYS_FIELD(replacedlg, replaceButton));
+     }},
+    {"replace.all",
+     [](Session& s, const QString& t) {
+         return pressStep<QPushButton>(s, t, PADKEYS_FIELD(replacedlg, replaceAllButton));
+     }},
+};
+#undef PADKEYS_FIELD
+
 bool answerStep(Session& s, const QString& text) {
     const std::optional<Answer> answer = parseAnswer(text);
     if (!answer) return false;
@@ -169,6 +267,8 @@ const struct {
 
 StepFunction findStep(const QString& name) {
     for (const auto& step : steps)
+        if (name == QLatin1String(step.name)) return step.run;
+    for (const auto& step : dialogSteps)
         if (name == QLatin1String(step.name)) return step.run;
     return nullptr;
 }
