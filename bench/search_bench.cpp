@@ -1,0 +1,85 @@
+// Replace All over a document of about 5 MB in an editor on screen (offscreen platform), beside
+// the time to load the same document from RTF into that editor.
+//
+//   search_bench [OCCURRENCES...]   default: 10000 100000
+#include "rtf/rtf.h"
+#include "scratchpad/search.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+constexpr qsizetype DocumentChars = 5'000'000;
+
+// Words in paragraphs of about 600 characters, with occurrences of "zq" spread evenly.
+QString generate(qsizetype occurrences) {
+    static const char* words[] = {"allotment", "beans", "compost", "frost", "garden", "harvest"};
+    QString text;
+    text.reserve(DocumentChars + 100);
+    const qsizetype every = std::max<qsizetype>(1, DocumentChars / 8 / occurrences);
+    for (qsizetype word = 0, placed = 0; text.size() < DocumentChars; ++word) {
+        if (placed < occurrences && word % every == 0) {
+            text += QLatin1String("zq");
+            ++placed;
+        } else {
+            text += QLatin1String(words[word % 6]);
+        }
+        text += word % 80 == 79 ? QChar(QChar::ParagraphSeparator) : QChar(u' ');
+    }
+    return text;
+}
+
+double run(qsizetype occurrences) {
+    QTextDocument source;
+    QTextCursor(&source).insertText(generate(occurrences));
+    const QByteArray rtf = rtf::writeRtf(source);
+
+    QTextEdit editor;
+    editor.resize(500, 100);
+    editor.show();
+    QApplication::processEvents();
+
+    QElapsedTimer clock;
+    clock.start();
+    auto* loaded = new QTextDocument(&editor);
+    rtf::readRtf(rtf, *loaded);
+    editor.setDocument(loaded);
+    QApplication::processEvents();
+    const double loadMs = clock.nsecsElapsed() / 1e6;
+
+    clock.restart();
+    const QString text = searchableText(*editor.document());
+    const auto positions = replaceAllPositions(text, u"zq", u"qz!", 0, text.size(), {});
+    const qsizetype caret = replaceAt(*editor.document(), positions, 2, QStringLiteral("qz!"));
+    QTextCursor cursor = editor.textCursor();
+    cursor.setPosition(int(caret));
+    editor.setTextCursor(cursor);
+    QApplication::processEvents();
+    const double replaceMs = clock.nsecsElapsed() / 1e6;
+
+    std::printf(
+        "%8lld occurrences in %.1f MB: load %7.1f ms, Replace All %7.1f ms (%zu replaced)\n",
+        static_cast<long long>(occurrences), rtf.size() / 1e6, loadMs, replaceMs, positions.size());
+    return replaceMs;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
+    if (argc < 2) {
+        run(10'000);
+        run(100'000);
+    }
+    for (int i = 1; i < argc; ++i)
+        run(std::atoll(argv[i]));
+    return 0;
+}
