@@ -188,6 +188,7 @@ protected:
 
 private:
     void buildClient();
+    void styleClient();
     void buildMenus();
     void buildOptions();
     void setFocusOrder();
