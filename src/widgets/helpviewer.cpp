@@ -34,15 +34,13 @@ std::optional<QString> HelpViewer::readGuide(const QString& path) {
 
 QRect HelpViewer::besideWindow(const QRect& owner, QSize size, const QRect& screen) {
     size = size.boundedTo(screen.size());
-    const int rightRoom = screen.right() - owner.right();
-    const int leftRoom = owner.left() - screen.left();
     int left;
-    if (rightRoom >= size.width())
+    if (screen.right() - owner.right() >= size.width())
         left = owner.right() + 1;
-    else if (leftRoom >= size.width())
+    else if (owner.left() - screen.left() >= size.width())
         left = owner.left() - size.width();
     else
-        left = rightRoom >= leftRoom ? screen.right() + 1 - size.width() : screen.left();
+        left = screen.right() + 1 - size.width();
     const int top = std::clamp(owner.top(), screen.top(), screen.bottom() + 1 - size.height());
     return {QPoint(left, top), size};
 }

@@ -19,7 +19,7 @@ public:
     // An old binary help file of the same name is no guide.
     static std::optional<QString> readGuide(const QString& path);
     // Where a help window of frame size goes: beside owner's frame on the right, else on the
-    // left, where screen has room; else at the screen's edge on the roomier side. Top-aligned
-    // with owner, always within screen.
+    // left, where screen has room; else at the screen's right edge, leaving the left of owner
+    // (the calculator) in view. Top-aligned with owner, always within screen.
     static QRect besideWindow(const QRect& owner, QSize size, const QRect& screen);
 };

@@ -59,8 +59,7 @@ TEST(HelpWindow, GoesBesideTheOwnerWhereTheScreenHasRoom) {
     } cases[] = {
         {"right", {400, 200, 520, 470}, wide, {920, 200, 640, 560}},
         {"left when the right is short", {1000, 200, 520, 470}, wide, {360, 200, 640, 560}},
-        {"screen edge on the roomier side", {200, 149, 506, 470}, small, {384, 149, 640, 560}},
-        {"left edge when it is roomier", {318, 149, 506, 470}, small, {0, 149, 640, 560}},
+        {"screen's right edge otherwise", {318, 149, 506, 470}, small, {384, 149, 640, 560}},
         {"raised to stay on the screen", {400, 900, 520, 470}, wide, {920, 520, 640, 560}},
         {"no larger than the screen", {100, 100, 500, 400}, {0, 0, 600, 500}, {0, 0, 600, 500}},
     };
