@@ -90,6 +90,14 @@ const PushKey pushKeys[] = {
      "Subtract Memory from Display", &TForm1::mminusClick},
 };
 
+// The widest texts the display must show whole: a pasted number with a point appended, typed
+// digits with a point and a sign, a formatted value.
+QStringList longestDisplayTexts() {
+    return {QString(qsizetype(Calculator::MaxPastedDigits), u'0') + u'.',
+            u'-' + QString(qsizetype(Calculator::MaxTypedLength), u'0') + u'.',
+            QStringLiteral("-8.888888e+38")};
+}
+
 // The feedback step of the seventeen calculator speed buttons.
 void keyFeedback(TForm1& form, TSpeedButton* button) {
     if (form.KeyFlash) {
@@ -135,7 +143,12 @@ void buildCalculator(TForm1& form) {
     display->setObjectName(QStringLiteral("display"));
     display->setGeometry(13, 18, 162, 25);
     display->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    display->setFont(faceFont("MS Sans Serif", 13));
+    // The stand-in for the layout's face is too wide for the longest texts; the narrow face,
+    // smaller if it must be, keeps every digit in view.
+    std::vector<std::pair<QString, int>> longest;
+    for (const QString& text : longestDisplayTexts())
+        longest.emplace_back(text, display->contentsRect().width());
+    display->setFont(fitted(faceFont(NarrowFace, 13), longest));
     display->setAutoFillBackground(true);
     QPalette palette = display->palette();
     palette.setColor(QPalette::Window, clBlack);
@@ -187,7 +200,14 @@ void buildCalculator(TForm1& form) {
 
 void TForm1::showCalculator() {
     display->setText(QString::fromStdString(calculator.displayText()));
-    memlabel->setText(QString::fromStdString(calculator.memoryText()));
+    const QString memory = QString::fromStdString(calculator.memoryText());
+    memlabel->setText(memory);
+    // A pasted number can be longer than the label holds in the window's font; it then takes
+    // the narrow face rather than lose digits.
+    const int room = memlabel->contentsRect().width();
+    memlabel->setFont(fits(font(), memory, room)
+                          ? font()
+                          : fitted(faceFont(NarrowFace, font().pixelSize()), {{memory, room}}));
 }
 
 void TForm1::focusReturn() {

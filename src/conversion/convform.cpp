@@ -86,7 +86,6 @@ void buildConversions(TForm1& form) {
         auto* button = new TSpeedButton(QString::fromUtf8(row->caption), form.*box.field);
         button->setObjectName(QString::fromUtf8(row->name));
         button->setGeometry(spec.left, spec.top, box.buttonWidth, spec.height);
-        button->setFont(faceFont("Times New Roman", 12));
         button->setTextColor(clBlack);
         button->setGroupIndex(7);
         button->setAllowAllUp(true);
@@ -99,6 +98,15 @@ void buildConversions(TForm1& form) {
         button->OnClick = [&form, h = spec.click](TSpeedButton* b) { (form.*h)(b); };
         form.*spec.field = button;
     }
+
+    // The stand-in for the layout's face cuts the longest captions at the layout's size; one
+    // smaller size for all keeps the buttons alike.
+    std::vector<std::pair<QString, int>> captions;
+    for (const ConversionButtonSpec& spec : conversionButtons)
+        captions.emplace_back((form.*spec.field)->caption(), captionRoom(form.*spec.field));
+    const QFont captionFont = fitted(faceFont("Times New Roman", 12), captions);
+    for (const ConversionButtonSpec& spec : conversionButtons)
+        (form.*spec.field)->setFont(captionFont);
 
     form.convtimer = new TTimer(&form);
     form.convtimer->setInterval(50);

@@ -11,11 +11,13 @@
 #include "widgets/dialogs.h"
 #include "widgets/eventhook.h"
 #include "widgets/finddialog.h"
+#include "widgets/menukeys.h"
 #include "widgets/speedbutton.h"
 #include "widgets/updown.h"
 
 #include <QAction>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -128,9 +130,17 @@ void buildEditor(TForm1& form) {
         if (event->type() == QEvent::Resize) layoutEditorGroup(form);
         return false;
     });
+    // Tab and Shift+Tab move along the window's focus order, so the tools after the editor can
+    // be reached by keyboard; Ctrl+Tab types the tab character instead.
+    editor->setTabChangesFocus(true);
     installEventHook(editor, [&form](QEvent* event) {
         if (event->type() == QEvent::FocusIn) form.editorEnter(form.editor);
-        return false;
+        if (event->type() != QEvent::KeyPress ||
+            MenuKeyRouter::combinationOf(*static_cast<QKeyEvent*>(event)) !=
+                QKeyCombination(Qt::ControlModifier, Qt::Key_Tab))
+            return false;
+        form.editor->insertPlainText(QStringLiteral("\t"));
+        return true;
     });
     form.document = std::make_unique<ScratchpadDocument>(
         *editor, form.dialogs(), [&form](const QString& name) { form.RememberDocumentName(name); });

@@ -30,5 +30,8 @@ void prepareApplication(QApplication& app) {
     QFont::insertSubstitutions(QStringLiteral("Terminal"),
                                {QStringLiteral("Liberation Mono"),
                                 QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Monospace")});
+    QFont::insertSubstitutions(
+        QStringLiteral("Liberation Sans Narrow"),
+        {QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("Sans Serif")});
     app.setWindowIcon(drawPicture(Picture::ApplicationIcon));
 }

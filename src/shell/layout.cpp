@@ -1,6 +1,11 @@
 #include "shell/layout.h"
 
+#include <QFontMetrics>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace layout {
 
@@ -9,6 +14,29 @@ QFont faceFont(const char* face, int pixels, bool bold) {
     font.setPixelSize(pixels);
     font.setBold(bold);
     return font;
+}
+
+bool fits(const QFont& font, const QString& text, int width) {
+    const QFontMetrics metrics(font);
+    return std::max(metrics.horizontalAdvance(text), metrics.boundingRect(text).width()) <= width;
+}
+
+QFont fitted(QFont font, const std::vector<std::pair<QString, int>>& texts, int minimum) {
+    const auto allFit = [&] {
+        return std::all_of(texts.begin(), texts.end(),
+                           [&](const auto& text) { return fits(font, text.first, text.second); });
+    };
+    while (font.pixelSize() > minimum && !allFit())
+        font.setPixelSize(font.pixelSize() - 1);
+    return font;
+}
+
+int captionRoom(const QWidget* button) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.rect = button->rect();
+    return button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width() -
+           2;
 }
 
 void setTextColour(QWidget* widget, const QColor& colour) {

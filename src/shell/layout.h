@@ -2,6 +2,10 @@
 
 #include <QColor>
 #include <QFont>
+#include <QString>
+
+#include <utility>
+#include <vector>
 
 class QWidget;
 
@@ -18,6 +22,15 @@ inline const QColor clWhite = Qt::white;
 // A font by its face name; the substitutions installed at start-up map the faces this machine
 // lacks. Sizes are character heights in pixels.
 QFont faceFont(const char* face, int pixels, bool bold = false);
+// A narrow sans face, for texts that would not show whole in a control's own face.
+inline constexpr const char* NarrowFace = "Liberation Sans Narrow";
+// Whether text shows whole within width pixels in font: its advance and its ink both fit.
+bool fits(const QFont& font, const QString& text, int width);
+// font, a pixel smaller at a time, until each text fits its width; never below minimum pixels.
+QFont fitted(QFont font, const std::vector<std::pair<QString, int>>& texts, int minimum = 8);
+// The width a button's caption may take: the style's contents less a pixel of air each side.
+int captionRoom(const QWidget* button);
+
 // The colour of a control's caption or text, whatever role its style draws it with.
 void setTextColour(QWidget* widget, const QColor& colour);
 

@@ -4,6 +4,7 @@
 #include "shell/about.h"
 #include "shell/inifile.h"
 #include "widgets/dialogs.h"
+#include "widgets/helpviewer.h"
 #include "widgets/hints.h"
 
 #include <QAction>
@@ -74,7 +75,8 @@ void TForm1::Help1Click(QObject*) {
     QString found;
     for (const QString& dir : helpDirectories()) {
         const QFileInfo candidate(QDir(dir), HelpFile);
-        if (candidate.isFile()) {
+        // A file that is no guide (an old binary help file) counts as missing.
+        if (candidate.isFile() && HelpViewer::readGuide(candidate.absoluteFilePath())) {
             found = candidate.absoluteFilePath();
             break;
         }

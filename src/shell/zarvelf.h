@@ -198,6 +198,7 @@ protected:
 
 private:
     void buildClient();
+    void styleClient();
     void buildMenus();
     void buildOptions();
     void setFocusOrder();

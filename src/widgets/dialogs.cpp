@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QScreen>
 #include <QtGlobal>
 
 namespace {
@@ -118,6 +119,15 @@ void QtDialogs::showHelp(const QString& path) {
     if (!viewer) {
         viewer = new HelpViewer(parent_);
         help_ = viewer;
+        // Beside the main window, so that the guide can be read while the window is used.
+        if (parent_ && parent_->screen()) {
+            const QSize decoration = parent_->frameGeometry().size() - parent_->size();
+            const QRect frame =
+                HelpViewer::besideWindow(parent_->frameGeometry(), viewer->size() + decoration,
+                                         parent_->screen()->availableGeometry());
+            viewer->resize(frame.size() - decoration);
+            viewer->move(frame.topLeft());
+        }
     }
     viewer->showFile(path);
     viewer->show();

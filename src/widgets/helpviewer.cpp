@@ -2,6 +2,9 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
+
+#include <algorithm>
 
 HelpViewer::HelpViewer(QWidget* parent) : QTextBrowser(parent) {
     // A window of its own beside the main window, not a child drawn inside it.
@@ -14,12 +17,38 @@ HelpViewer::HelpViewer(QWidget* parent) : QTextBrowser(parent) {
     resize(640, 560);
 }
 
-void HelpViewer::showFile(const QString& path) {
+std::optional<QString> HelpViewer::readGuide(const QString& path) {
     QFile file(path);
-    if (!path.isEmpty() && file.open(QIODevice::ReadOnly)) {
-        const QString html = QString::fromUtf8(file.readAll());
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) return std::nullopt;
+    const QByteArray bytes = file.readAll();
+    QStringDecoder decoder = QStringDecoder::decoderForHtml(bytes);
+    if (!decoder.isValid()) return std::nullopt;
+    const QString text = decoder.decode(bytes);
+    if (decoder.hasError()) return std::nullopt;
+    const bool control = std::any_of(text.begin(), text.end(), [](QChar c) {
+        return c.category() == QChar::Other_Control && !QStringView(u"\t\n\f\r").contains(c);
+    });
+    if (control) return std::nullopt;
+    return text;
+}
+
+QRect HelpViewer::besideWindow(const QRect& owner, QSize size, const QRect& screen) {
+    size = size.boundedTo(screen.size());
+    int left;
+    if (screen.right() - owner.right() >= size.width())
+        left = owner.right() + 1;
+    else if (owner.left() - screen.left() >= size.width())
+        left = owner.left() - size.width();
+    else
+        left = screen.right() + 1 - size.width();
+    const int top = std::clamp(owner.top(), screen.top(), screen.bottom() + 1 - size.height());
+    return {QPoint(left, top), size};
+}
+
+void HelpViewer::showFile(const QString& path) {
+    if (const std::optional<QString> html = readGuide(path)) {
         setSearchPaths({QFileInfo(path).absolutePath()});
-        setHtml(html);
+        setHtml(*html);
         return;
     }
     const QString name =

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QRect>
 #include <QTextBrowser>
+
+#include <optional>
 
 // The program's help window: a browser over one HTML help file. A file that cannot be found
 // or read is no error; the window says so itself.
@@ -10,4 +13,13 @@ public:
     explicit HelpViewer(QWidget* parent = nullptr);
 
     void showFile(const QString& path);
+
+    // The text of the help file at path, or nothing when it cannot be read or is not text:
+    // UTF-8, or HTML in the encoding it declares, without control characters but white space.
+    // An old binary help file of the same name is no guide.
+    static std::optional<QString> readGuide(const QString& path);
+    // Where a help window of frame size goes: beside owner's frame on the right, else on the
+    // left, where screen has room; else at the screen's right edge, leaving the left of owner
+    // (the calculator) in view. Top-aligned with owner, always within screen.
+    static QRect besideWindow(const QRect& owner, QSize size, const QRect& screen);
 };

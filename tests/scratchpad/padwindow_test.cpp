@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QPushButton>
 #include <QTextDocument>
 #include <QTextEdit>
 
@@ -147,6 +148,20 @@ TEST_F(PadWindowTest, EveryWayOfClosingAsksAboutUnsavedNotes) {
                   QStringList{"Cannot create file " + path("no/such/folder.rtf") + "."});
         dialogs.clear();
     }
+}
+
+TEST_F(PadWindowTest, CtrlTabTypesATabAndTabLeavesTheEditor) {
+    form->editor->setPlainText(QStringLiteral("ab"));
+    form->editor->setFocus();
+    form->editor->moveCursor(QTextCursor::NextCharacter);
+    driver->typeKey(QKeyCombination(Qt::ControlModifier, Qt::Key_Tab));
+    EXPECT_EQ(form->editor->toPlainText(), "a\tb");
+    EXPECT_EQ(focused(), form->editor);
+    form->editor->undo();
+    EXPECT_EQ(form->editor->toPlainText(), "ab");
+    driver->typeKey(Qt::Key_Tab, QStringLiteral("\t"));
+    EXPECT_EQ(form->editor->toPlainText(), "ab");
+    EXPECT_EQ(focused(), form->colorbut);
 }
 
 TEST_F(PadWindowTest, SavedNotesComeBackAtTheNextStart) {

@@ -225,6 +225,14 @@ TEST_F(StartupTest, HelpWithoutTheFileSaysSo) {
     EXPECT_TRUE(form->isVisible());
 }
 
+TEST_F(StartupTest, HelpPassesOverAFileThatIsNoGuide) {
+    writeFile(QStringLiteral("brimola.hlp"), QByteArray("?_\x03\x00\x1a\x01\x00\x00", 8));
+    start();
+    form->Help1->trigger();
+    ASSERT_EQ(dialogs.calls().size(), 1u);
+    EXPECT_NE(dialogs.calls().front().text, QDir::current().filePath("brimola.hlp"));
+}
+
 TEST_F(StartupTest, ExitClosesTheWindow) {
     start();
     form->exite->trigger();

@@ -9,6 +9,7 @@
 #include "widgets/hints.h"
 #include "widgets/speedbutton.h"
 #include "widgets/timer.h"
+#include "widgets/updown.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -302,6 +303,25 @@ TEST_F(WindowTest, ClickingTheEditorMovesTheCheckMark) {
     EXPECT_EQ(displayText(), "0");
     form->calcfocus->trigger();
     EXPECT_EQ(focused(), form->equal);
+    EXPECT_TRUE(form->calcfocus->isChecked());
+}
+
+TEST_F(WindowTest, TabAndShiftTabFollowTheFocusOrderAroundTheWindow) {
+    form->editor->setPlainText(QStringLiteral("notes"));
+    const std::vector<QWidget*> order = {
+        form->equal,  form->negate, form->squroot,  form->ce,       form->back,     form->oneover,
+        form->mc,     form->mr,     form->ms,       form->mplus,    form->mmult,    form->mdivide,
+        form->mminus, form->editor, form->colorbut, form->fontupdn, form->fontsize, form->equal};
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        driver->typeKey(Qt::Key_Tab, QStringLiteral("\t"));
+        EXPECT_EQ(focused(), order[i]) << "Tab " << i;
+    }
+    for (std::size_t i = order.size() - 1; i-- > 0;) {
+        driver->typeKey(QKeyCombination(Qt::ShiftModifier, Qt::Key_Backtab));
+        EXPECT_EQ(focused(), order[i]) << "Shift+Tab " << i;
+    }
+    EXPECT_EQ(form->editor->toPlainText(), "notes");
+    EXPECT_EQ(displayText(), "0");
     EXPECT_TRUE(form->calcfocus->isChecked());
 }
 

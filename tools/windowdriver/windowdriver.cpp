@@ -198,7 +198,7 @@ void WindowDriver::typeText(const QString& text) {
 
 void WindowDriver::typeCharacter(char32_t character) {
     if (character == U'\n') return typeKey(Qt::Key_Return, QStringLiteral("\r"));
-    if (character == U'\t') return typeKey(Qt::Key_Tab, QStringLiteral("\t"));
+    if (character == U'\t') return typeKey(QKeyCombination(Qt::ControlModifier, Qt::Key_Tab));
     // Letter keys carry the upper case code whatever the text, as on a keyboard.
     typeKey(Qt::Key(QChar::toUpper(character)), QString::fromUcs4(&character, 1));
 }

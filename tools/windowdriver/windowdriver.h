@@ -38,7 +38,8 @@ public:
     void typeKey(Qt::Key key, const QString& text = {}, Qt::KeyboardModifiers modifiers = {});
     // The same, carrying the text a keyboard sends with that key.
     void typeKey(QKeyCombination key);
-    // Types text key by key to the focused control: "\n" is Return, "\t" is Tab.
+    // Types text key by key to the focused control: "\n" is Return, "\t" is Ctrl+Tab (the key
+    // that types a tab in the Scratchpad; Tab moves the focus).
     void typeText(const QString& text);
     // The keyboard focus to widget as a mouse click gives it, without the click's other effects
     // (the caret of an editor stays where it is).
