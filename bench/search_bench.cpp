@@ -53,6 +53,15 @@ double run(qsizetype occurrences) {
     QApplication::processEvents();
     const double loadMs = clock.nsecsElapsed() / 1e6;
 
+    // What the editor then costs to show the end of the notes: the layout Replace All also
+    // pays, since it leaves the caret behind the last replacement.
+    clock.restart();
+    editor.moveCursor(QTextCursor::End);
+    QApplication::processEvents();
+    const double endMs = clock.nsecsElapsed() / 1e6;
+    editor.moveCursor(QTextCursor::Start);
+    QApplication::processEvents();
+
     clock.restart();
     const QString text = searchableText(*editor.document());
     const auto positions = replaceAllPositions(text, u"zq", u"qz!", 0, text.size(), {});
@@ -64,8 +73,10 @@ double run(qsizetype occurrences) {
     const double replaceMs = clock.nsecsElapsed() / 1e6;
 
     std::printf(
-        "%8lld occurrences in %.1f MB: load %7.1f ms, Replace All %7.1f ms (%zu replaced)\n",
-        static_cast<long long>(occurrences), rtf.size() / 1e6, loadMs, replaceMs, positions.size());
+        "%8lld occurrences in %.1f MB: load %7.1f ms, then to the end %7.1f ms; Replace All "
+        "%7.1f ms (%zu replaced)\n",
+        static_cast<long long>(occurrences), rtf.size() / 1e6, loadMs, endMs, replaceMs,
+        positions.size());
     return replaceMs;
 }
 
