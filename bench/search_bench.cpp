@@ -63,20 +63,20 @@ double run(qsizetype occurrences) {
     QApplication::processEvents();
 
     clock.restart();
-    const QString text = searchableText(*editor.document());
-    const auto positions = replaceAllPositions(text, u"zq", u"qz!", 0, text.size(), {});
-    const qsizetype caret = replaceAt(*editor.document(), positions, 2, QStringLiteral("qz!"));
+    const qsizetype caret = replaceInDocument(*editor.document(), u"zq", QStringLiteral("qz!"), 0,
+                                              {}, ReplaceCount::All);
     QTextCursor cursor = editor.textCursor();
     cursor.setPosition(int(caret));
     editor.setTextCursor(cursor);
     QApplication::processEvents();
     const double replaceMs = clock.nsecsElapsed() / 1e6;
+    const qsizetype replaced = editor.document()->toRawText().count(QLatin1String("qz!"));
 
     std::printf(
         "%8lld occurrences in %.1f MB: load %7.1f ms, then to the end %7.1f ms; Replace All "
-        "%7.1f ms (%zu replaced)\n",
+        "%7.1f ms (%lld replaced)\n",
         static_cast<long long>(occurrences), rtf.size() / 1e6, loadMs, endMs, replaceMs,
-        positions.size());
+        static_cast<long long>(replaced));
     return replaceMs;
 }
 

@@ -370,19 +370,11 @@ void TForm1::finddlgFind(QObject* Sender) {
 
 void TForm1::replacedlgReplace(QObject*) {
     replacedlg->CloseDialog();
-    const QString what = replacedlg->FindText(), with = replacedlg->ReplaceText();
-    const SearchOptions options = searchOptions(*replacedlg);
-    const QString text = searchableText(*editor->document());
-    const qsizetype start = editor->textCursor().selectionStart();
-    std::vector<qsizetype> positions;
-    if (replacedlg->Options() & TFindDialog::frReplace) {
-        if (const qsizetype found = findText(text, what, start, text.size(), options); found >= 0)
-            positions.push_back(found);
-    } else {
-        positions = replaceAllPositions(text, what, with, start, text.size(), options);
-    }
-    if (positions.empty()) return searchUnsuccessful(*this);
-    const qsizetype caret = replaceAt(*editor->document(), positions, what.size(), with);
+    const qsizetype caret = replaceInDocument(
+        *editor->document(), replacedlg->FindText(), replacedlg->ReplaceText(),
+        editor->textCursor().selectionStart(), searchOptions(*replacedlg),
+        replacedlg->Options() & TFindDialog::frReplace ? ReplaceCount::One : ReplaceCount::All);
+    if (caret < 0) return searchUnsuccessful(*this);
     select(*editor, caret, 0);
     focusEditor(*this);
 }

@@ -73,6 +73,19 @@ std::vector<qsizetype> replaceAllPositions(QStringView text, QStringView what, Q
     return positions;
 }
 
+qsizetype replaceInDocument(QTextDocument& document, QStringView what, const QString& with,
+                            qsizetype start, SearchOptions options, ReplaceCount count) {
+    const QString text = searchableText(document);
+    std::vector<qsizetype> positions;
+    if (count == ReplaceCount::All) {
+        positions = replaceAllPositions(text, what, with, start, text.size(), options);
+    } else if (const qsizetype found = findText(text, what, start, text.size(), options);
+               found >= 0) {
+        positions.push_back(found);
+    }
+    return replaceAt(document, positions, what.size(), with);
+}
+
 qsizetype replaceAt(QTextDocument& document, const std::vector<qsizetype>& positions,
                     qsizetype whatLength, const QString& with) {
     if (positions.empty()) return -1;

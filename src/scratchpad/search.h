@@ -37,3 +37,12 @@ std::vector<qsizetype> replaceAllPositions(QStringView text, QStringView what, Q
 // the last inserted text, or -1 when positions is empty.
 qsizetype replaceAt(QTextDocument& document, const std::vector<qsizetype>& positions,
                     qsizetype whatLength, const QString& with);
+
+enum class ReplaceCount { One, All };
+
+// Replace and Replace All over the document from start to its end: the first occurrence of what
+// at or after start, or every one as replaceAllPositions finds them, replaced by with as
+// replaceAt does. Returns the offset behind the last inserted text, or -1 when nothing was found
+// (the document is then untouched).
+qsizetype replaceInDocument(QTextDocument& document, QStringView what, const QString& with,
+                            qsizetype start, SearchOptions options, ReplaceCount count);

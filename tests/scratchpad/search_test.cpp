@@ -101,6 +101,29 @@ TEST(ReplaceAt, OneEditOutsideTheUndoHistory) {
     EXPECT_EQ(replaceAt(document, {}, 3, QString()), -1);
 }
 
+TEST(ReplaceInDocument, OneOrAllFromTheStartOnAndNothingWhenNotFound) {
+    const struct {
+        ReplaceCount count;
+        qsizetype start;
+        const char* what;
+        const char* result;
+        qsizetype caret;
+    } cases[] = {
+        {ReplaceCount::One, 1, "one", "one two 1", 9},
+        {ReplaceCount::All, 0, "one", "1 two 1", 1 + 6},
+        {ReplaceCount::All, 0, "four", "one two one", -1},
+    };
+    for (const auto& c : cases) {
+        QTextDocument document;
+        QTextCursor(&document).insertText(QStringLiteral("one two one"));
+        EXPECT_EQ(replaceInDocument(document, QString::fromLatin1(c.what), QStringLiteral("1"),
+                                    c.start, Plain, c.count),
+                  c.caret)
+            << c.result;
+        EXPECT_EQ(document.toPlainText(), c.result);
+    }
+}
+
 TEST(SearchableText, CountsOneCharacterPerParagraphBreak) {
     QTextDocument document;
     QTextCursor cursor(&document);
