@@ -1,5 +1,9 @@
 // Replace All over a document of about 5 MB in an editor on screen (offscreen platform), beside
-// the time to load the same document from RTF into that editor.
+// the time to load the same document from RTF into that editor. Replace All is timed twice: the
+// edit alone (search and one edit block, on a document no editor shows) and as the user waits
+// for it in the editor, where the editor also lays out again every paragraph the edit changed
+// up to the caret behind the last replacement. A load defers that layout (it shows the top), so
+// "then to the end" gives the same layout after a load for comparison.
 //
 //   search_bench [OCCURRENCES...]   default: 10000 100000
 #include "rtf/rtf.h"
@@ -62,6 +66,12 @@ double run(qsizetype occurrences) {
     editor.moveCursor(QTextCursor::Start);
     QApplication::processEvents();
 
+    QTextDocument unshown;
+    rtf::readRtf(rtf, unshown);
+    clock.restart();
+    replaceInDocument(unshown, u"zq", QStringLiteral("qz!"), 0, {}, ReplaceCount::All);
+    const double editMs = clock.nsecsElapsed() / 1e6;
+
     clock.restart();
     const qsizetype caret = replaceInDocument(*editor.document(), u"zq", QStringLiteral("qz!"), 0,
                                               {}, ReplaceCount::All);
@@ -72,11 +82,10 @@ double run(qsizetype occurrences) {
     const double replaceMs = clock.nsecsElapsed() / 1e6;
     const qsizetype replaced = editor.document()->toRawText().count(QLatin1String("qz!"));
 
-    std::printf(
-        "%8lld occurrences in %.1f MB: load %7.1f ms, then to the end %7.1f ms; Replace All "
-        "%7.1f ms (%lld replaced)\n",
-        static_cast<long long>(occurrences), rtf.size() / 1e6, loadMs, endMs, replaceMs,
-        static_cast<long long>(replaced));
+    std::printf("%8lld occurrences in %.1f MB: load %7.1f ms, then to the end %7.1f ms; Replace "
+                "All: the edit %7.1f ms, in the editor %7.1f ms (%lld replaced)\n",
+                static_cast<long long>(occurrences), rtf.size() / 1e6, loadMs, endMs, editMs,
+                replaceMs, static_cast<long long>(replaced));
     return replaceMs;
 }
 
