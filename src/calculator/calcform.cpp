@@ -3,6 +3,7 @@
 
 #include "shell/layout.h"
 #include "shell/zarvelf.h"
+#include "widgets/accessible.h"
 #include "widgets/dialogs.h"
 #include "widgets/eventhook.h"
 #include "widgets/speedbutton.h"
@@ -141,6 +142,7 @@ void buildCalculator(TForm1& form) {
     form.display = new QLabel(QStringLiteral("0"), client);
     QLabel* display = form.display;
     display->setObjectName(QStringLiteral("display"));
+    markReadout(display, QStringLiteral("Display"));
     display->setGeometry(13, 18, 162, 25);
     display->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // The stand-in for the layout's face is too wide for the longest texts; the narrow face,
@@ -187,6 +189,7 @@ void buildCalculator(TForm1& form) {
     form.GroupBox1->setGeometry(4, 218, 181, 37);
     form.memlabel = new QLabel(form.GroupBox1);
     form.memlabel->setGeometry(8, 16, 153, 17);
+    markReadout(form.memlabel, QStringLiteral("Memory contents"));
 
     form.buttimer = new TTimer(&form);
     form.buttimer->setInterval(50);
@@ -199,9 +202,9 @@ void buildCalculator(TForm1& form) {
 }
 
 void TForm1::showCalculator() {
-    display->setText(QString::fromStdString(calculator.displayText()));
+    setReadoutText(display, QString::fromStdString(calculator.displayText()));
     const QString memory = QString::fromStdString(calculator.memoryText());
-    memlabel->setText(memory);
+    setReadoutText(memlabel, memory);
     // A pasted number can be longer than the label holds in the window's font; it then takes
     // the narrow face rather than lose digits.
     const int room = memlabel->contentsRect().width();

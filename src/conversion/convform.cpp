@@ -91,6 +91,8 @@ void buildConversions(TForm1& form) {
         button->setAllowAllUp(true);
         if (!row->hint.empty()) button->setToolTip(QString::fromUtf8(row->hint));
         setHintShown(button, false);
+        // A left click converts from the SI unit, a right press to it.
+        button->setRightPressAction(QStringLiteral("Convert to SI"));
         button->OnMouseDown = [&form, h = spec.mouseDown](TSpeedButton* b, Qt::MouseButton mb,
                                                           Qt::KeyboardModifiers shift, QPoint at) {
             (form.*h)(b, mb, shift, at.x(), at.y());

@@ -83,6 +83,7 @@ void buildToolPanel(TForm1& form) {
         }
         button->setGroupIndex(tool.groupIndex);
         button->setAllowAllUp(true);
+        button->setToggle(true);
         button->setToolTip(QString::fromLatin1(tool.hint));
         form.*tool.field = button;
     }
@@ -92,10 +93,12 @@ void buildToolPanel(TForm1& form) {
     form.colorbut->setIcon(drawPicture(Picture::Colours));
     form.colorbut->setAutoDefault(true);
     form.colorbut->setToolTip(QStringLiteral("Color"));
+    form.colorbut->setAccessibleName(QStringLiteral("Color"));
 
     form.fontsize = new QLineEdit(QStringLiteral("10"), panel);
     QLineEdit* size = form.fontsize;
     size->setObjectName(QStringLiteral("fontsize"));
+    size->setAccessibleName(QStringLiteral("Font size"));
     size->setGeometry(234, 6, 31, 23);
     size->setFont(faceFont("Times New Roman", 13));
     QPalette palette = size->palette();
@@ -104,6 +107,7 @@ void buildToolPanel(TForm1& form) {
     size->setPalette(palette);
     form.fontupdn = new TUpDown(panel);
     form.fontupdn->setObjectName(QStringLiteral("fontupdn"));
+    form.fontupdn->setAccessibleName(QStringLiteral("Font size"));
     form.fontupdn->setGeometry(265, 6, 15, 23);
     form.fontupdn->setRange(0, 100);
     form.fontupdn->setPosition(10);
@@ -120,6 +124,7 @@ void buildEditor(TForm1& form) {
     form.editor = new QTextEdit(form.edgroup);
     QTextEdit* editor = form.editor;
     editor->setObjectName(QStringLiteral("editor"));
+    editor->setAccessibleName(QStringLiteral("Scratchpad"));
     editor->setFont(faceFont("Times New Roman", 11));
     editor->setTextColor(clBlack);
     editor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -1,5 +1,6 @@
 #include "widgets/speedbutton.h"
 
+#include "widgets/accessible.h"
 #include "widgets/dialogs.h"
 
 #include <QContextMenuEvent>
@@ -17,6 +18,7 @@ constexpr int Margin = 4;
 } // namespace
 
 TSpeedButton::TSpeedButton(QWidget* parent) : QWidget(parent) {
+    registerAccessibleControls();
     setFocusPolicy(Qt::NoFocus);
     // Right presses come to mousePressEvent and no context menu event goes on to the parent.
     setContextMenuPolicy(Qt::PreventContextMenu);
@@ -61,8 +63,13 @@ void TSpeedButton::setDown(bool down) {
     if (down == down_) return;
     if (down_ && !allowAllUp_) return;
     down_ = down;
-    update();
+    downChanged();
     if (down_) releaseSiblings();
+}
+
+void TSpeedButton::downChanged() {
+    update();
+    if (isToggle()) announceChecked(this);
 }
 
 // Tells the siblings of the same group what this button now is, as the VCL's broadcast to
@@ -78,13 +85,24 @@ void TSpeedButton::siblingWentDown(const TSpeedButton& sender) {
     if (sender.groupIndex_ != groupIndex_) return;
     if (sender.down_ && down_) {
         down_ = false;
-        update();
+        downChanged();
     }
     allowAllUp_ = sender.allowAllUp_;
 }
 
 void TSpeedButton::click() {
     if (OnClick) guardedFor(this, OnClick, this);
+}
+
+void TSpeedButton::pressAs(Qt::MouseButton button) {
+    if (!isEnabled()) return;
+    QPointer<TSpeedButton> self(this);
+    if (OnMouseDown &&
+        !guardedFor(this, OnMouseDown, this, button, Qt::NoModifier, rect().center()))
+        return;
+    if (!self || button != Qt::LeftButton) return;
+    if (groupIndex_ != 0) setDown(!down_);
+    click();
 }
 
 // The VCL's test, including the row just below the button.

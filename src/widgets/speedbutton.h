@@ -41,6 +41,17 @@ public:
 
     // Runs OnClick, guarded, as a click released inside would (without the Down toggle).
     void click();
+    // Runs what a press of the button released inside runs: OnMouseDown, then for the left
+    // button the Down toggle and OnClick. Nothing while disabled.
+    void pressAs(Qt::MouseButton button);
+
+    // For assistive technology: a name for what a right-button press does, empty where it does
+    // nothing of its own; and whether Down is a state the user sets (a toggle) rather than
+    // the feedback of a press that a timer takes back.
+    QString rightPressAction() const { return rightPressAction_; }
+    void setRightPressAction(const QString& name) { rightPressAction_ = name; }
+    bool isToggle() const { return toggle_ && groupIndex_ != 0; }
+    void setToggle(bool toggle) { toggle_ = toggle; }
     // Drawn pressed: Down, or a tracked left press with the pointer inside.
     bool isSunken() const { return tracking_ ? inside_ : down_; }
 
@@ -63,14 +74,17 @@ private:
     bool isInside(QPointF position) const;
     void releaseSiblings();
     void siblingWentDown(const TSpeedButton& sender);
+    void downChanged();
     QSize glyphSize() const;
 
     QString caption_;
     QColor textColor_;
     QIcon glyph_;
+    QString rightPressAction_;
     int groupIndex_ = 0;
     bool allowAllUp_ = false;
     bool down_ = false;
+    bool toggle_ = false;
     bool tracking_ = false;
     bool inside_ = false;
 };

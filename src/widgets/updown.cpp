@@ -1,5 +1,6 @@
 #include "widgets/updown.h"
 
+#include "widgets/accessible.h"
 #include "widgets/dialogs.h"
 
 #include <QKeyEvent>
@@ -10,13 +11,16 @@
 #include <QStyleOption>
 
 TUpDown::TUpDown(QWidget* parent) : QWidget(parent) {
+    registerAccessibleControls();
     setFocusPolicy(Qt::TabFocus);
 }
 
 void TUpDown::setPosition(int position) {
     position = std::clamp(position, minimum_, maximum_);
     if (associate_) associate_->setText(QString::number(position));
+    if (position == position_) return;
     position_ = position;
+    announceValue(this, position_);
 }
 
 void TUpDown::setRange(int minimum, int maximum) {

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Starts the program under a private X server with the AT-SPI accessibility bus and prints its
+# window's accessible tree as a screen reader sees it (scripts/accessibility-tree.py).
+# Installs what it needs (Debian packages). Not part of test.sh: it starts an X server.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+need=()
+for pkg in xvfb at-spi2-core python3-pyatspi dbus-x11; do
+    dpkg -s "$pkg" >/dev/null 2>&1 || need+=("$pkg")
+done
+if [ ${#need[@]} -gt 0 ]; then
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${need[@]}" >/dev/null
+fi
+build=${BUILD:-build}
+[ -x "$build/src/shell/zarvel" ] || { echo "build the program first (./test.sh)" >&2; exit 2; }
+work=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+display=:$((90 + RANDOM % 9))
+Xvfb "$display" -screen 0 1024x768x24 >/dev/null 2>&1 &
+sleep 1
+export DISPLAY=$display QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
+exec_dir=$(pwd)
+dbus-run-session -- bash -c "
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+    sleep 1
+    (cd '$work' && HOME='$work' '$exec_dir/$build/src/shell/zarvel' >/dev/null 2>&1 &)
+    sleep 2
+    /usr/bin/python3 '$exec_dir/scripts/accessibility-tree.py' zarvel
+"

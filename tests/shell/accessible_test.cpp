@@ -1,0 +1,147 @@
+// The window as assistive technology sees it, through Qt's accessibility interfaces.
+#include "tests/shell/windowfixture.h"
+#include "widgets/speedbutton.h"
+#include "widgets/updown.h"
+
+#include <QAccessible>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextEdit>
+
+namespace {
+
+QAccessibleInterface* accessible(QObject* object) {
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+QAccessibleActionInterface* actions(QObject* object) {
+    QAccessibleInterface* iface = accessible(object);
+    return iface ? iface->actionInterface() : nullptr;
+}
+
+// Every visible control below iface that has neither a name nor a real role, as "Class
+// objectName role" lines. Plain containers (a bare QWidget or QFrame holding other controls)
+// are walked through.
+void collectUnnamed(QAccessibleInterface* iface, QStringList& unnamed) {
+    for (int i = 0; i < iface->childCount(); ++i) {
+        QAccessibleInterface* child = iface->child(i);
+        if (!child || child->state().invisible) continue;
+        QObject* object = child->object();
+        const QString className = object ? object->metaObject()->className() : QString();
+        const bool container =
+            className == QLatin1String("QWidget") || className == QLatin1String("QFrame") ||
+            className == QLatin1String("QScrollBar") || className == QLatin1String("QMenuBar");
+        if (!container) {
+            const QAccessible::Role role = child->role();
+            if (child->text(QAccessible::Name).trimmed().isEmpty() || role == QAccessible::Client ||
+                role == QAccessible::NoRole)
+                unnamed << QStringLiteral("%1 %2 role %3")
+                               .arg(className, object ? object->objectName() : QString())
+                               .arg(int(role));
+        }
+        if (className != QLatin1String("QTextEdit")) collectUnnamed(child, unnamed);
+    }
+}
+
+} // namespace
+
+TEST_F(WindowTest, EveryControlHasANameAndARole) {
+    QStringList unnamed;
+    collectUnnamed(accessible(form.get()), unnamed);
+    EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(QLatin1Char('\n')).toStdString();
+
+    struct Expected {
+        QObject* control;
+        const char* name;
+        QAccessible::Role role;
+    };
+    const Expected expected[] = {
+        {form->display, "Display", QAccessible::StaticText},
+        {form->memlabel, "Memory contents", QAccessible::StaticText},
+        {form->editor, "Scratchpad", QAccessible::EditableText},
+        {form->bulletbut, "Bullets", QAccessible::Button},
+        {form->leftjusbut, "Left Justify", QAccessible::Button},
+        {form->boldbut, "B", QAccessible::Button},
+        {form->incm, "In<->Cm", QAccessible::Button},
+        {form->fontupdn, "Font size", QAccessible::SpinBox},
+        {form->fontsize, "Font size", QAccessible::EditableText},
+    };
+    for (const Expected& e : expected) {
+        QAccessibleInterface* iface = accessible(e.control);
+        ASSERT_NE(iface, nullptr) << e.name;
+        EXPECT_EQ(iface->text(QAccessible::Name), QString::fromUtf8(e.name));
+        EXPECT_EQ(iface->role(), e.role) << e.name;
+    }
+    EXPECT_EQ(accessible(form->boldbut)->text(QAccessible::Description), QStringLiteral("Bold"));
+}
+
+TEST_F(WindowTest, ReadoutsShowTheirContentAsText) {
+    keys("Clear 4 2");
+    QAccessibleTextInterface* text = accessible(form->display)->textInterface();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(0, text->characterCount()), QStringLiteral("42"));
+    EXPECT_EQ(accessible(form->display)->text(QAccessible::Name), QStringLiteral("Display"));
+}
+
+TEST_F(WindowTest, PressActionsDoWhatTheMouseDoes) {
+    keys("Clear");
+    EXPECT_FALSE(accessible(form->seven)->state().checkable) << "a calculator key is no toggle";
+    actions(form->seven)->doAction(QAccessibleActionInterface::pressAction());
+    driver->elapse();
+    EXPECT_EQ(displayText(), "7");
+
+    struct Case {
+        QString action;
+        const char* display;
+    };
+    const Case cases[] = {{QAccessibleActionInterface::pressAction(), "0.3937008"},
+                          {QStringLiteral("Convert to SI"), "2.54"}};
+    QAccessibleActionInterface* convert = actions(form->incm);
+    ASSERT_NE(convert, nullptr);
+    EXPECT_EQ(convert->actionNames(),
+              QStringList({QAccessibleActionInterface::pressAction(), "Convert to SI"}));
+    for (const Case& c : cases) {
+        keys("Clear 1");
+        convert->doAction(c.action);
+        EXPECT_EQ(displayText(), c.display) << c.action.toStdString();
+        EXPECT_EQ(focused(), form->equal) << c.action.toStdString();
+        driver->elapse();
+        EXPECT_FALSE(form->incm->down());
+    }
+    EXPECT_FALSE(accessible(form->incm)->state().checkable) << "a conversion button is no toggle";
+}
+
+TEST_F(WindowTest, AGroupButtonIsAToggleCheckedWhileDown) {
+    QAccessibleInterface* bold = accessible(form->boldbut);
+    EXPECT_TRUE(bold->state().checkable);
+    EXPECT_FALSE(bold->state().checked);
+    driver->click(form->boldbut);
+    EXPECT_TRUE(bold->state().checked);
+    bold->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_FALSE(bold->state().checked);
+    EXPECT_FALSE(form->boldbut->down());
+
+    // Alignment buttons release one another.
+    actions(form->centjusbut)->doAction(QAccessibleActionInterface::toggleAction());
+    actions(form->rightjusbut)->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_FALSE(accessible(form->centjusbut)->state().checked);
+    EXPECT_TRUE(accessible(form->rightjusbut)->state().checked);
+}
+
+TEST_F(WindowTest, TheUpDownIsASpinBoxSteppedByItsActions) {
+    QAccessibleInterface* upDown = accessible(form->fontupdn);
+    QAccessibleValueInterface* value = upDown->valueInterface();
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->currentValue().toInt(), 10);
+    EXPECT_EQ(value->minimumValue().toInt(), 0);
+    EXPECT_EQ(value->maximumValue().toInt(), 100);
+    upDown->actionInterface()->doAction(QAccessibleActionInterface::increaseAction());
+    EXPECT_EQ(form->fontupdn->position(), 11);
+    EXPECT_EQ(form->fontsize->text(), "11");
+    upDown->actionInterface()->doAction(QAccessibleActionInterface::decreaseAction());
+    upDown->actionInterface()->doAction(QAccessibleActionInterface::decreaseAction());
+    EXPECT_EQ(value->currentValue().toInt(), 9);
+    value->setCurrentValue(100);
+    EXPECT_EQ(form->fontsize->text(), "100");
+}
