@@ -307,6 +307,9 @@ void TForm1::CopymClick(QObject*) {
 }
 
 void TForm1::PastemClick(QObject*) {
+    // Only the first characters can matter: at most MaxPastedDigits of them, each one or two
+    // UTF-16 units. A huge clipboard is not converted as a whole.
     const QString text = QGuiApplication::clipboard()->text();
-    calculate(*this, [&](Calculator& c) { c.Paste(text.toStdString()); });
+    const QByteArray head = QStringView(text).left(2 * Calculator::MaxPastedDigits).toUtf8();
+    calculate(*this, [&](Calculator& c) { c.Paste({head.constData(), std::size_t(head.size())}); });
 }

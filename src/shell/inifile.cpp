@@ -1,13 +1,35 @@
 #include "shell/inifile.h"
 
+#include "common/regularfile.h"
 #include <QByteArray>
-#include <QFile>
+
+#include <QDeadlineTimer>
+#include <QLockFile>
 #include <QSaveFile>
 #include <QStringDecoder>
+#include <QThread>
 #include <stdexcept>
 #include <vector>
 
 namespace {
+
+// How old a lock must be to count as left behind (a lock whose process has gone is taken over
+// at once), and how often a waiting write looks again.
+constexpr int LockStaleMs = 10000;
+constexpr int LockPollMs = 2;
+
+std::chrono::milliseconds lockWait{2000};
+
+// Waits for the lock in short steps, so that a write squeezed between another instance's
+// writes gets its turn soon (QLockFile's own wait doubles its pauses). After the wait the
+// write goes ahead without it.
+void waitForLock(QLockFile& lock) {
+    QDeadlineTimer deadline(lockWait);
+    while (!lock.tryLock(0)) {
+        if (lock.error() != QLockFile::LockFailedError || deadline.hasExpired()) return;
+        QThread::msleep(LockPollMs);
+    }
+}
 
 // One line of the file as bytes, so that lines the program does not change can be written back
 // exactly as they were.
@@ -24,28 +46,12 @@ struct ParsedLine {
     QString value;
 };
 
-enum class FileState { Missing, Read, Unreadable };
-
-struct FileContents {
-    FileState state = FileState::Missing;
-    QByteArray bytes;
-};
-
 // Where a key stands in the file, as line indexes; -1 where there is none.
 struct Location {
     int section = -1;
     int entry = -1;
     int lastOfSection = -1; // the last non-blank line of the section, its header included
 };
-
-FileContents load(const QString& path) {
-    QFile file(path);
-    if (!file.exists()) return {FileState::Missing, {}};
-    if (!file.open(QIODevice::ReadOnly)) return {FileState::Unreadable, {}};
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) return {FileState::Unreadable, {}};
-    return {FileState::Read, bytes};
-}
 
 std::vector<Line> splitLines(const QByteArray& bytes) {
     std::vector<Line> lines;
@@ -130,8 +136,8 @@ Location locate(const std::vector<Line>& lines, QStringView section, QStringView
 }
 
 std::optional<QString> lookup(const QString& path, QStringView section, QStringView key) {
-    const FileContents file = load(path);
-    if (file.state != FileState::Read) return std::nullopt;
+    const FileContents file = readRegularFile(path);
+    if (file.state != FileRead::Read) return std::nullopt;
     QString value;
     if (locate(splitLines(file.bytes), section, key, &value).entry < 0) return std::nullopt;
     return value;
@@ -183,6 +189,8 @@ void checkNames(QStringView section, QStringView key) {
 }
 
 void save(const QString& path, const QByteArray& bytes) {
+    // A folder, FIFO or device in the file's place is never replaced by a file.
+    if (!replaceableByWrite(path)) throw unableToWrite(path);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         throw unableToWrite(path);
@@ -205,9 +213,16 @@ void IniFile::writeString(QStringView section, QStringView key, const QString& v
     checkNames(section, key);
     if (holdsLineBreak(value)) throw unableToWrite(path_);
 
-    const FileContents file = load(path_);
+    // Another instance writing at the same time would otherwise rewrite the file from what it
+    // read before this write and so undo it. A lock left by a crash is taken over after
+    // the stale time; one held too long is ignored rather than losing this write.
+    QLockFile lock(path_ + QStringLiteral(".lock"));
+    lock.setStaleLockTime(LockStaleMs);
+    waitForLock(lock);
+
+    const FileContents file = readRegularFile(path_);
     // Writing over a file whose contents could not be read would lose them.
-    if (file.state == FileState::Unreadable) throw unableToWrite(path_);
+    if (file.state != FileRead::Read && file.state != FileRead::Missing) throw unableToWrite(path_);
 
     std::vector<Line> lines = splitLines(file.bytes);
     const QByteArray lineEnd = lineEndOf(lines);
@@ -226,6 +241,10 @@ void IniFile::writeString(QStringView section, QStringView key, const QString& v
         lines.push_back({entry, lineEnd});
     }
     save(path_, joinLines(lines));
+}
+
+void IniFile::setLockWait(std::chrono::milliseconds wait) {
+    lockWait = wait;
 }
 
 std::optional<int> IniFile::parseInteger(QStringView text) {

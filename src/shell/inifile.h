@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringView>
+#include <chrono>
 #include <optional>
 
 // Raised when the settings file cannot be written; the message names the file.
@@ -65,6 +66,11 @@ public:
     // "$FFFFFFFF" is -1). Nothing else is accepted: no blanks inside, no trailing characters,
     // no decimal value outside the range of int.
     static std::optional<int> parseInteger(QStringView text);
+
+    // Writes take a lock beside the file (its name with ".lock" added) for their read, change
+    // and replace, so that two instances never undo each other's keys. A write waits this long
+    // (2 s unless set) for another one's lock, then goes ahead without it.
+    static void setLockWait(std::chrono::milliseconds wait);
 
 private:
     QString path_;

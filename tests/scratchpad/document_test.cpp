@@ -347,6 +347,27 @@ TEST_F(DocumentTest, FailedSaveChangesNothingButTheNameChosenInSaveAs) {
     EXPECT_EQ(editor.toPlainText(), "changed kept");
 }
 
+// A link to a note opens the note, and saving replaces the note and keeps the link; a link
+// that leads nowhere cannot be opened, and saving creates the file it names.
+TEST_F(DocumentTest, LinksLeadToTheirNote) {
+    const QString note = writeFile("note.rtf", "{\\rtf1 linked}");
+    ASSERT_TRUE(QFile::link(note, path("link.rtf")));
+    document.load(path("link.rtf"));
+    EXPECT_EQ(editor.toPlainText(), "linked");
+    type("still ");
+    document.save();
+    EXPECT_TRUE(QFileInfo(path("link.rtf")).isSymLink());
+    EXPECT_EQ(textOf(note), "still linked");
+
+    ASSERT_TRUE(QFile::link(path("gone.rtf"), path("dangling.rtf")));
+    EXPECT_EQ(failure([&] { document.load(path("dangling.rtf")); }),
+              "Cannot open file " + path("dangling.rtf").toStdString());
+    document.DocumentName = path("dangling.rtf");
+    document.save();
+    EXPECT_TRUE(QFileInfo(path("dangling.rtf")).isSymLink());
+    EXPECT_EQ(textOf(path("gone.rtf")), "still linked");
+}
+
 TEST_F(DocumentTest, SettingsThatCannotBeWrittenLeaveTheSavedDocumentCleanButTheCaptionOld) {
     ScratchpadDocument failing{editor, dialogs, [](const QString&) {
                                    IniFile(QStringLiteral("/proc/brimola.ini"))

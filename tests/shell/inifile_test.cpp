@@ -5,10 +5,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 // Readable failure messages: texts with their line ends and other control bytes spelled out.
@@ -449,6 +454,104 @@ TEST_F(IniFileAccess, EveryAccessGoesToTheFile) {
     EXPECT_FALSE(ini.readBool(u"Defaults", u"ShowHints", true));
     ini.writeString(u"Defaults", u"Filename", "/a.rtf");
     EXPECT_EQ(get(path()), "[Defaults]\nShowHints=0\nFilename=/a.rtf\n");
+}
+
+// What stands where the settings file should be: nothing but a regular file (also behind a link)
+// is read or replaced; reading anything else gives the defaults at once (a FIFO would block,
+// /dev/zero never ends) and writing fails, leaving it as it was.
+TEST_F(IniFileFailure, OnlyRegularFilesAreReadOrReplaced) {
+    const QByteArray name = QFile::encodeName(path());
+    struct Case {
+        const char* name;
+        std::function<bool()> make;
+        mode_t kind; // what must stand there afterwards (0: nothing needs checking)
+    };
+    const Case cases[] = {
+        {"fifo", [&] { return ::mkfifo(name.constData(), 0600) == 0; }, S_IFIFO},
+        {"device node",
+         [&] { return ::mknod(name.constData(), S_IFCHR | 0666, makedev(1, 3)) == 0; }, S_IFCHR},
+        {"link to /dev/null", [&] { return QFile::link("/dev/null", path()); }, S_IFCHR},
+        {"link to /dev/zero", [&] { return QFile::link("/dev/zero", path()); }, S_IFCHR},
+        {"folder", [&] { return QDir(dir.path()).mkdir("brimola.ini"); }, S_IFDIR},
+    };
+    for (const Case& c : cases) {
+        QFile::remove(path());
+        QDir(dir.path()).rmdir("brimola.ini");
+        if (!c.make()) {
+            // Making a device node needs the right to; the links cover devices then.
+            EXPECT_STREQ(c.name, "device node");
+            continue;
+        }
+        IniFile ini(path());
+        EXPECT_EQ(ini.readString(u"Defaults", u"FileName", defaultName), defaultName) << c.name;
+        EXPECT_TRUE(ini.readBool(u"Defaults", u"ShowHints", true)) << c.name;
+        EXPECT_THROW(ini.writeBool(u"Defaults", u"ShowHints", false), IniError) << c.name;
+        struct stat status;
+        ASSERT_EQ(::stat(name.constData(), &status), 0) << c.name;
+        EXPECT_EQ(status.st_mode & S_IFMT, c.kind) << c.name;
+    }
+    struct stat null;
+    ASSERT_EQ(::stat("/dev/null", &null), 0);
+    EXPECT_TRUE(S_ISCHR(null.st_mode));
+}
+
+// A link to a regular file reads and writes that file and stays a link; a link that leads
+// nowhere reads as a missing file and the write creates its target.
+TEST_F(IniFileFailure, LinksLeadToTheirTarget) {
+    const QString target = path("real.ini");
+    put(target, "[Defaults]\nShowHints=0\n");
+    ASSERT_TRUE(QFile::link(target, path()));
+    IniFile ini(path());
+    EXPECT_FALSE(ini.readBool(u"Defaults", u"ShowHints", true));
+    ini.writeString(u"Defaults", u"Filename", "/a.rtf");
+    EXPECT_TRUE(QFileInfo(path()).isSymLink());
+    EXPECT_EQ(get(target), "[Defaults]\nShowHints=0\nFilename=/a.rtf\n");
+
+    QFile::remove(target);
+    EXPECT_EQ(ini.readString(u"Defaults", u"Filename", defaultName), defaultName);
+    ini.writeBool(u"Defaults", u"ShowHints", true);
+    EXPECT_TRUE(QFileInfo(path()).isSymLink());
+    EXPECT_EQ(get(target), "[Defaults]\nShowHints=1\n");
+}
+
+// Two processes writing their own keys into one file many times: with each read-modify-write
+// under the lock no write undoes another, so every key holds its last value.
+TEST_F(IniFileAccess, TwoProcessesWritingLoseNothing) {
+    prepare(std::nullopt);
+    // However slow the machine, no write may go ahead without the lock here.
+    IniFile::setLockWait(std::chrono::minutes(10));
+    constexpr int Writes = 100;
+    auto writeKeys = [this](const char* key) {
+        IniFile ini(path());
+        for (int i = 1; i <= Writes; ++i)
+            ini.writeString(u"Defaults", QString::fromLatin1(key) + QString::number(i % 7),
+                            QString::number(i));
+    };
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        try {
+            writeKeys("Child");
+        } catch (...) {
+            ::_exit(1);
+        }
+        ::_exit(0);
+    }
+    writeKeys("Parent");
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    IniFile ini(path());
+    for (const char* key : {"Parent", "Child"})
+        for (int k = 0; k < 7; ++k) {
+            // The last i below Writes + 1 with i % 7 == k.
+            const int last = Writes - ((Writes - k) % 7 + 7) % 7;
+            EXPECT_EQ(
+                ini.readString(u"Defaults", QString::fromLatin1(key) + QString::number(k), "lost"),
+                QString::number(last))
+                << key << k;
+        }
+    EXPECT_FALSE(QFile::exists(path() + ".lock"));
 }
 
 } // namespace
