@@ -1,0 +1,180 @@
+// Starts the main window (offscreen platform) with a huge or hostile note as the remembered
+// document and reports how long until the window is shown, how long until a key typed into
+// the Scratchpad is in the document, and the peak memory, beside an empty start.
+//
+//   window_bench [CASE...]     default: every case; each runs in a process of its own
+//   window_bench --run FILE    one start with FILE remembered ("" for none)
+#include "shell/application.h"
+#include "shell/zarvelf.h"
+#include "widgets/dialogs.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QTemporaryDir>
+#include <QTextEdit>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+struct Case {
+    const char* name;
+    const char* file;
+    std::function<void(QFile&)> write;
+};
+
+void writeRepeated(QFile& out, const QByteArray& piece, qint64 times) {
+    QByteArray chunk;
+    const qint64 perChunk = std::max<qint64>(1, (1 << 20) / piece.size());
+    for (qint64 i = 0; i < perChunk; ++i)
+        chunk += piece;
+    for (qint64 done = 0; done < times; done += perChunk)
+        out.write(done + perChunk <= times ? chunk : piece.repeated(int(times - done)));
+}
+
+void writeFaces(QFile& out, int faces) {
+    out.write("{\\rtf1\\ansi{\\fonttbl");
+    for (int i = 0; i < faces; ++i)
+        out.write(QStringLiteral("{\\f%1\\fswiss Face Number %1;}").arg(i).toLatin1());
+    out.write("}\n");
+    for (int i = 0; i < faces; ++i)
+        out.write(QStringLiteral("{\\f%1 x}").arg(i).toLatin1());
+    out.write("}");
+}
+
+void writeParagraph(QFile& out, qint64 bytes) {
+    out.write("{\\rtf1\\ansi ");
+    writeRepeated(out, "allotment beans compost frost garden ", bytes / 37);
+    out.write("}");
+}
+
+const Case cases[] = {
+    {"empty start", nullptr, nullptr},
+    {"10,000 faces", "faces10k.rtf", [](QFile& f) { writeFaces(f, 10'000); }},
+    {"100,000 faces", "faces100k.rtf", [](QFile& f) { writeFaces(f, 100'000); }},
+    {"1,000,000 empty paragraphs", "pars1m.rtf",
+     [](QFile& f) {
+         f.write("{\\rtf1\\ansi ");
+         writeRepeated(f, "\\par ", 1'000'000);
+         f.write("}");
+     }},
+    {"2,500,000 empty paragraphs", "pars2500k.rtf",
+     [](QFile& f) {
+         f.write("{\\rtf1\\ansi ");
+         writeRepeated(f, "\\par ", 2'500'000);
+         f.write("}");
+     }},
+    {"10,000,000 lines of plain text", "lines.txt",
+     [](QFile& f) { writeRepeated(f, "\n", 10'000'000); }},
+    {"one paragraph of 20 MB", "para20.rtf", [](QFile& f) { writeParagraph(f, 20'000'000); }},
+    {"one paragraph of 200 MB", "para200.rtf", [](QFile& f) { writeParagraph(f, 200'000'000); }},
+};
+
+// One start, in this process: the settings file in a fresh working folder names file.
+int runOnce(int argc, char** argv, const QString& file) {
+    QElapsedTimer clock;
+    clock.start();
+    QTemporaryDir work;
+    QDir::setCurrent(work.path());
+    if (!file.isEmpty()) {
+        QFile ini(QStringLiteral("brimola.ini"));
+        if (!ini.open(QIODevice::WriteOnly)) return 1;
+        ini.write("[Defaults]\nShowHints=0\nFileName=" + file.toUtf8() + "\n");
+    }
+    ScriptedDialogs dialogs;
+    Application app(argc, argv);
+    app.setDialogs(&dialogs);
+    prepareApplication(app);
+    TForm1 form(dialogs);
+    form.show();
+    QApplication::processEvents();
+    const double shownMs = clock.nsecsElapsed() / 1e6;
+
+    form.editor->setFocus();
+    const qsizetype before = form.editor->document()->characterCount();
+    QCoreApplication::postEvent(
+        form.editor, new QKeyEvent(QEvent::KeyPress, Qt::Key_Z, {}, QStringLiteral("z")));
+    QCoreApplication::postEvent(
+        form.editor, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Z, {}, QStringLiteral("z")));
+    while (form.editor->document()->characterCount() == before && clock.elapsed() < 600'000)
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    const double keyMs = clock.nsecsElapsed() / 1e6;
+    std::printf("%.1f %.1f %lld %d\n", shownMs, keyMs,
+                static_cast<long long>(form.editor->document()->characterCount()),
+                int(dialogs.calls().size()));
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (argc >= 3 && std::strcmp(argv[1], "--run") == 0) {
+        int qtArgc = 1;
+        return runOnce(qtArgc, argv, QString::fromLocal8Bit(argv[2]));
+    }
+
+    const QString folder = QDir::temp().filePath(QStringLiteral("zarvel-window-bench"));
+    QDir().mkpath(folder);
+    for (const Case& c : cases) {
+        if (argc > 1 && std::find_if(argv + 1, argv + argc, [&](const char* a) {
+                            return std::strstr(c.name, a) != nullptr;
+                        }) == argv + argc)
+            continue;
+        QString file;
+        if (c.file) {
+            file = QDir(folder).filePath(QString::fromLatin1(c.file));
+            if (!QFile::exists(file)) {
+                QFile out(file);
+                if (!out.open(QIODevice::WriteOnly)) return 1;
+                c.write(out);
+            }
+        }
+        int pipeEnds[2];
+        if (::pipe(pipeEnds) != 0) return 1;
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::dup2(pipeEnds[1], STDOUT_FILENO);
+            ::close(pipeEnds[0]);
+            const std::string path = file.toStdString();
+            ::execl(argv[0], argv[0], "--run", path.c_str(), static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        ::close(pipeEnds[1]);
+        std::string output;
+        char buffer[256];
+        for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+            output.append(buffer, std::size_t(n));
+        ::close(pipeEnds[0]);
+        int status = 0;
+        struct rusage usage;
+        ::wait4(child, &status, 0, &usage);
+        double shownMs = 0, keyMs = 0;
+        long long characters = 0;
+        int dialogCount = 0;
+        const bool ok = std::sscanf(output.c_str(), "%lf %lf %lld %d", &shownMs, &keyMs,
+                                    &characters, &dialogCount) == 4;
+        const double fileMb = file.isEmpty() ? 0 : QFileInfo(file).size() / 1e6;
+        if (!ok) {
+            std::printf("%-32s %7.1f MB: failed (status %d)\n", c.name, fileMb, status);
+            continue;
+        }
+        std::printf("%-32s %7.1f MB: window %8.1f ms, key in %8.1f ms, peak %7.1f MB, %lld "
+                    "characters%s\n",
+                    c.name, fileMb, shownMs, keyMs, usage.ru_maxrss / 1024.0, characters,
+                    dialogCount ? ", an error was shown" : "");
+        std::fflush(stdout);
+    }
+    return 0;
+}
