@@ -125,7 +125,11 @@ void buildEditor(TForm1& form) {
     QTextEdit* editor = form.editor;
     editor->setObjectName(QStringLiteral("editor"));
     editor->setAccessibleName(QStringLiteral("Scratchpad"));
-    editor->setFont(faceFont("Times New Roman", 11));
+    // The notes' default face is written into saved files by its name, so the editor keeps the
+    // face name rather than the installed family that shows it.
+    QFont notesFont(QStringLiteral("Times New Roman"));
+    notesFont.setPixelSize(11);
+    editor->setFont(notesFont);
     editor->setTextColor(clBlack);
     editor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

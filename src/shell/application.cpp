@@ -1,10 +1,10 @@
 #include "shell/application.h"
 
 #include "shell/pictures.h"
+#include "shell/style.h"
 #include "widgets/dialogs.h"
 
 #include <QFont>
-#include <QStyleFactory>
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
 
@@ -20,7 +20,7 @@ bool Application::notify(QObject* receiver, QEvent* event) {
 
 void prepareApplication(QApplication& app) {
     // One style everywhere, so the window looks the same on every desktop and in tests.
-    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) app.setStyle(fusion);
+    app.setStyle(new WindowStyle);
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"),
                                 QStringLiteral("Sans Serif")});

@@ -240,7 +240,10 @@ void IniFile::writeString(QStringView section, QStringView key, const QString& v
         lines.push_back({'[' + section.toUtf8() + ']', lineEnd});
         lines.push_back({entry, lineEnd});
     }
-    save(path_, joinLines(lines));
+    // Writing what the file already holds would only cost a synced write.
+    const QByteArray bytes = joinLines(lines);
+    if (file.state == FileRead::Read && bytes == file.bytes) return;
+    save(path_, bytes);
 }
 
 void IniFile::setLockWait(std::chrono::milliseconds wait) {

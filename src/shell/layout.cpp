@@ -1,6 +1,8 @@
 #include "shell/layout.h"
 
+#include <QFontDatabase>
 #include <QFontMetrics>
+#include <QHash>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QWidget>
@@ -9,8 +11,25 @@
 
 namespace layout {
 
+QString installedFamily(const QString& face) {
+    // Asked once per face: a family the machine lacks sends every font made from it through
+    // fontconfig's search for a fallback.
+    static QHash<QString, QString> resolved;
+    if (const auto known = resolved.constFind(face); known != resolved.cend()) return *known;
+    QString family = face;
+    if (!QFontDatabase::hasFamily(face)) {
+        const QStringList substitutes = QFont::substitutes(face);
+        const auto installed =
+            std::find_if(substitutes.begin(), substitutes.end(),
+                         [](const QString& s) { return QFontDatabase::hasFamily(s); });
+        if (installed != substitutes.end()) family = *installed;
+    }
+    resolved.insert(face, family);
+    return family;
+}
+
 QFont faceFont(const char* face, int pixels, bool bold) {
-    QFont font{QString::fromLatin1(face)};
+    QFont font{installedFamily(QString::fromLatin1(face))};
     font.setPixelSize(pixels);
     font.setBold(bold);
     return font;

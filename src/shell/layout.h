@@ -19,8 +19,10 @@ inline const QColor clBlue = QColor(0, 0, 0xFF);
 inline const QColor clGreen = QColor(0, 0x80, 0);
 inline const QColor clWhite = Qt::white;
 
-// A font by its face name; the substitutions installed at start-up map the faces this machine
-// lacks. Sizes are character heights in pixels.
+// The installed family that shows face: face itself, or the first installed of the
+// substitutions that start-up gave for it, or else face (left to the font matching).
+QString installedFamily(const QString& face);
+// A font of the installed family for a face name. Sizes are character heights in pixels.
 QFont faceFont(const char* face, int pixels, bool bold = false);
 // A narrow sans face, for texts that would not show whole in a control's own face.
 inline constexpr const char* NarrowFace = "Liberation Sans Narrow";

@@ -38,7 +38,6 @@ TForm1::TForm1(Dialogs& dialogs, QWidget* parent) : QMainWindow(parent), dialogs
     buildScratchpad(*this);
     buildOptions();
     setFocusOrder();
-    styleClient();
 
     // The menu bar sits above the client area, so the frame grows by its height.
     resize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
@@ -53,17 +52,6 @@ void TForm1::buildClient() {
     client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
     setCentralWidget(client);
-}
-
-void TForm1::styleClient() {
-    // Under a style sheet a control takes its parent's font only when the sheet polishes it.
-    // Given once every control exists, the sheet polishes each parent before its children, so
-    // a control without a font of its own (the memory label) gets the window's.
-    // Group box captions sit on the frame's top line, leaving the box's inside to its controls.
-    client->setStyleSheet(QStringLiteral(
-        "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 6px; }"
-        "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
-        " left: 7px; top: 0px; padding: 0 1px; }"));
 }
 
 void TForm1::setFocusOrder() {

@@ -198,7 +198,6 @@ protected:
 
 private:
     void buildClient();
-    void styleClient();
     void buildMenus();
     void buildOptions();
     void setFocusOrder();

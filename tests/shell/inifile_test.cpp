@@ -514,6 +514,23 @@ TEST_F(IniFileFailure, LinksLeadToTheirTarget) {
     EXPECT_EQ(get(target), "[Defaults]\nShowHints=1\n");
 }
 
+// A write that leaves the bytes as they are does not replace the file (the program writes its
+// options at every start).
+TEST_F(IniFileAccess, WritingTheSameValueLeavesTheFileAlone) {
+    prepare("[Defaults]\r\nShowHints = 1\r\n");
+    const auto inode = [this] {
+        struct stat status;
+        return ::stat(QFile::encodeName(path()).constData(), &status) == 0 ? status.st_ino : 0;
+    };
+    const ino_t before = inode();
+    IniFile ini(path());
+    ini.writeBool(u"Defaults", u"ShowHints", true);
+    EXPECT_EQ(inode(), before);
+    ini.writeBool(u"Defaults", u"ShowHints", false);
+    EXPECT_NE(inode(), before);
+    EXPECT_EQ(get(path()), "[Defaults]\r\nShowHints = 0\r\n");
+}
+
 // Two processes writing their own keys into one file many times: with each read-modify-write
 // under the lock no write undoes another, so every key holds its last value.
 TEST_F(IniFileAccess, TwoProcessesWritingLoseNothing) {

@@ -1,0 +1,95 @@
+// Time from launch to the window mapped on the X server, for the program and for a plain Qt
+// window of the same shape, run alternately (needs DISPLAY, e.g. Xvfb without a window
+// manager). Reports the medians and their ratio.
+//
+//   startup_bench [ROUNDS]     default: 15
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Launches program in folder and returns the milliseconds until it maps a top-level window,
+// or a negative number when none appears within ten seconds.
+double timeToMapped(xcb_connection_t* x, const char* program, const char* folder) {
+    const Clock::time_point start = Clock::now();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::chdir(folder) != 0) ::_exit(127);
+        ::execl(program, program, static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    double ms = -1;
+    const int fd = xcb_get_file_descriptor(x);
+    while (ms < 0 && Clock::now() - start < std::chrono::seconds(10)) {
+        while (xcb_generic_event_t* event = xcb_poll_for_event(x)) {
+            if ((event->response_type & 0x7f) == XCB_MAP_NOTIFY && ms < 0)
+                ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+            std::free(event);
+        }
+        if (ms >= 0) break;
+        pollfd wait{fd, POLLIN, 0};
+        ::poll(&wait, 1, 100);
+    }
+    ::kill(child, SIGTERM);
+    ::waitpid(child, nullptr, 0);
+    // Let the server forget the window before the next launch.
+    while (xcb_generic_event_t* event = xcb_poll_for_event(x))
+        std::free(event);
+    ::usleep(200'000);
+    while (xcb_generic_event_t* event = xcb_poll_for_event(x))
+        std::free(event);
+    return ms;
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const int rounds = argc > 1 ? std::atoi(argv[1]) : 15;
+    xcb_connection_t* x = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(x)) {
+        std::fprintf(stderr, "no X display (run under Xvfb)\n");
+        return 2;
+    }
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(x)).data;
+    const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(x, screen->root, XCB_CW_EVENT_MASK, &mask);
+    xcb_flush(x);
+
+    char folder[] = "/tmp/zarvel-startup-XXXXXX";
+    if (!::mkdtemp(folder)) return 1;
+    ::setenv("HOME", folder, 1);
+    // One start first, so that both measured series see warm caches and the settings file
+    // the program writes at its first start.
+    timeToMapped(x, ZARVEL_PROGRAM, folder);
+    timeToMapped(x, PLAIN_PROGRAM, folder);
+
+    std::vector<double> ours, plain;
+    for (int round = 0; round < rounds; ++round) {
+        ours.push_back(timeToMapped(x, ZARVEL_PROGRAM, folder));
+        plain.push_back(timeToMapped(x, PLAIN_PROGRAM, folder));
+    }
+    const double o = median(ours), p = median(plain);
+    std::printf("launch to window mapped, median of %d: program %.1f ms, plain Qt window %.1f "
+                "ms, ratio %.2f\n",
+                rounds, o, p, p > 0 ? o / p : 0);
+    std::filesystem::remove_all(folder);
+    xcb_disconnect(x);
+    return 0;
+}
