@@ -4,6 +4,7 @@
 #include "scratchpad/document.h"
 #include "scratchpad/padform.h"
 #include "shell/inifile.h"
+#include "widgets/dialogs.h"
 
 #include <QAction>
 #include <QDir>
@@ -32,6 +33,16 @@ void TForm1::FormCreate(QObject*) {
         IniFile(settingsPath())
             .readString(u"Defaults", u"FileName", ScratchpadDocument::DefaultDocumentName);
     if (!QFileInfo(remembered).isFile()) return;
-    document->load(remembered);
-    showDocumentCaption(*this);
+    // Read at the first turn of the event loop, once the window is on screen, so that a big
+    // note does not hold the window back; no input can come before it. The caption and the
+    // name change only when the load succeeds; a failure is reported as before.
+    QMetaObject::invokeMethod(
+        this,
+        [this, remembered] {
+            guarded(dialogs_, [&] {
+                document->load(remembered);
+                showDocumentCaption(*this);
+            });
+        },
+        Qt::QueuedConnection);
 }

@@ -147,6 +147,20 @@ TEST_F(StartupTest, RememberedDocumentIsLoadedWhenItExists) {
     EXPECT_FALSE(form->editor->document()->isModified());
 }
 
+// The window is built and shown without the remembered notes; they follow at the first turn
+// of the event loop, with their caption.
+TEST_F(StartupTest, RememberedDocumentFollowsTheShownWindow) {
+    writeFile(QStringLiteral("notes.rtf"), "{\\rtf1 later}");
+    writeFile(settingsFile(), "[Defaults]\nFilename=notes.rtf\n");
+    form = std::make_unique<TForm1>(dialogs);
+    form->show();
+    EXPECT_EQ(form->editor->toPlainText(), "");
+    EXPECT_EQ(form->edgroup->title(), "Editor:");
+    QApplication::processEvents();
+    EXPECT_EQ(form->editor->toPlainText(), "later");
+    EXPECT_EQ(form->edgroup->title(), "Editor:notes.rtf");
+}
+
 TEST_F(StartupTest, RememberedDocumentRules) {
     const struct {
         const char* name;
