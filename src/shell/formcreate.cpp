@@ -5,12 +5,47 @@
 #include "scratchpad/padform.h"
 #include "shell/inifile.h"
 #include "widgets/dialogs.h"
+#include "widgets/eventhook.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QTextEdit>
+#include <QTimer>
+#include <QWindow>
+
+#include <memory>
+
+namespace {
+
+// A window the window system never shows gets its notes after this long.
+constexpr int ExposeWaitMs = 1000;
+
+// Loads the remembered notes once the window is on screen and painted: at once for a window
+// that is already shown or will not be, else at the next turn of the event loop after the
+// window system shows it (its expose paints the window first).
+void restoreWhenShown(TForm1& form, const QString& file) {
+    auto done = std::make_shared<bool>(false);
+    auto load = [&form, file, done] {
+        if (*done) return;
+        *done = true;
+        guarded(form.dialogs(), [&] {
+            form.document->load(file);
+            showDocumentCaption(form);
+        });
+    };
+    QWindow* window = form.windowHandle();
+    if (!form.isVisible() || !window || window->isExposed()) return load();
+    installEventHook(window, [&form, window, load, done](QEvent* event) {
+        if (event->type() == QEvent::Expose && window->isExposed() && !*done)
+            QMetaObject::invokeMethod(&form, load, Qt::QueuedConnection);
+        return false;
+    });
+    QTimer::singleShot(ExposeWaitMs, &form, load);
+}
+
+} // namespace
 
 void TForm1::FormCreate(QObject*) {
     QPalette palette = editor->palette();
@@ -33,16 +68,9 @@ void TForm1::FormCreate(QObject*) {
         IniFile(settingsPath())
             .readString(u"Defaults", u"FileName", ScratchpadDocument::DefaultDocumentName);
     if (!QFileInfo(remembered).isFile()) return;
-    // Read at the first turn of the event loop, once the window is on screen, so that a big
-    // note does not hold the window back; no input can come before it. The caption and the
-    // name change only when the load succeeds; a failure is reported as before.
+    // Read once the window is on screen, so that a big note does not hold it back; no input
+    // can come before it. The caption and the name change only when the load succeeds; a
+    // failure is reported as before.
     QMetaObject::invokeMethod(
-        this,
-        [this, remembered] {
-            guarded(dialogs_, [&] {
-                document->load(remembered);
-                showDocumentCaption(*this);
-            });
-        },
-        Qt::QueuedConnection);
+        this, [this, remembered] { restoreWhenShown(*this, remembered); }, Qt::QueuedConnection);
 }

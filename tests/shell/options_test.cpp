@@ -156,7 +156,8 @@ TEST_F(StartupTest, RememberedDocumentFollowsTheShownWindow) {
     form->show();
     EXPECT_EQ(form->editor->toPlainText(), "");
     EXPECT_EQ(form->edgroup->title(), "Editor:");
-    QApplication::processEvents();
+    QApplication::processEvents(); // the window is shown
+    QApplication::processEvents(); // and painted: the notes follow
     EXPECT_EQ(form->editor->toPlainText(), "later");
     EXPECT_EQ(form->edgroup->title(), "Editor:notes.rtf");
 }

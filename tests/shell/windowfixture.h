@@ -39,6 +39,9 @@ protected:
         form = std::make_unique<TForm1>(dialogs);
         form->show();
         form->activateWindow();
+        // The window is shown in one turn of the event loop, the remembered notes follow in
+        // the next.
+        QApplication::processEvents();
         QApplication::processEvents();
         driver = std::make_unique<WindowDriver>(*form);
         return *form;

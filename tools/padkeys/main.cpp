@@ -416,6 +416,8 @@ int main(int argc, char** argv) {
     TForm1 form(dialogs);
     form.show();
     form.activateWindow();
+    // The window is shown in one turn of the event loop, the remembered notes follow in the next.
+    QApplication::processEvents();
     QApplication::processEvents();
     if (dialogs.failure()) return stop(*dialogs.failure(), 2);
     dialogs.clearShown();
