@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QFont>
 #include <QGuiApplication>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextList>
@@ -97,6 +98,45 @@ void generate(QTextDocument& doc, qsizetype targetChars) {
         }
     }
     c.endEditBlock();
+}
+
+// The document as the reader hands it to Qt: paragraphs of whole runs.
+struct Paragraph {
+    QTextBlockFormat format;
+    QList<QPair<QString, QTextCharFormat>> runs;
+};
+
+QList<Paragraph> paragraphsOf(const QTextDocument& doc) {
+    QList<Paragraph> paragraphs;
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        Paragraph p{block.blockFormat(), {}};
+        // A list belongs to its document; the floor leaves lists out.
+        p.format.clearProperty(QTextFormat::ObjectIndex);
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            p.runs.append({it.fragment().text(), it.fragment().charFormat()});
+        paragraphs.append(p);
+    }
+    return paragraphs;
+}
+
+// The floor of any reader: building the same paragraphs and runs with a cursor, no parsing.
+qsizetype build(const QList<Paragraph>& paragraphs) {
+    QTextDocument d;
+    d.setUndoRedoEnabled(false);
+    QTextCursor c(&d);
+    c.beginEditBlock();
+    bool first = true;
+    for (const Paragraph& p : paragraphs) {
+        if (first)
+            c.setBlockFormat(p.format);
+        else
+            c.insertBlock(p.format);
+        first = false;
+        for (const auto& [text, format] : p.runs)
+            c.insertText(text, format);
+    }
+    c.endEditBlock();
+    return d.characterCount();
 }
 
 struct Result {
@@ -231,6 +271,8 @@ int main(int argc, char** argv) {
             rtf::readRtf(rtfBytes, d);
             return qsizetype(d.characterCount());
         });
+        const QList<Paragraph> paragraphs = paragraphsOf(doc);
+        const Result floor = measure([&] { return build(paragraphs); });
         const Result setHtml = measure([&] {
             QTextDocument d;
             d.setUndoRedoEnabled(false);
@@ -240,6 +282,8 @@ int main(int argc, char** argv) {
         report("write RTF", writeRtf, toHtml);
         report("toHtml", toHtml, toHtml);
         report("read RTF", readRtf, setHtml);
+        report("floor", floor, setHtml);
+        std::printf("  read RTF / floor: x%.2f\n", readRtf.ms / floor.ms);
         report("setHtml", setHtml, setHtml);
         std::fflush(stdout);
     }
