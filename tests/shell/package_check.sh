@@ -47,6 +47,11 @@ for path in ./usr/bin/zarvel ./usr/share/zarvel/brimola.hlp ./usr/share/applicat
     grep -qxF "$path" <<<"$files" || fail "the package lacks $path"
 done
 
+# Lintian, where installed (it is not needed to build): no error.
+if command -v lintian >/dev/null; then
+    lintian --fail-on error "$deb" >"$tmp/lintian.log" 2>&1 || fail "lintian: $(cat "$tmp/lintian.log")"
+fi
+
 dpkg-deb -x "$deb" "$tmp/root"
 file -b "$tmp/root/usr/bin/zarvel" | grep -q ', stripped' || fail "the program is not stripped"
 mkdir "$tmp/elsewhere"
