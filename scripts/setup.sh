@@ -3,7 +3,10 @@
 # A machine that already has them installs nothing.
 set -euo pipefail
 
-packages=(cmake g++ make pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev libgtest-dev fonts-liberation locales)
+packages=(cmake g++ make pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev libgtest-dev fonts-liberation locales
+    # The installation's checks and the Debian package: desktop entry and AppStream validators,
+    # dpkg-shlibdeps for the package's dependencies, file for CPack and the icon sizes.
+    desktop-file-utils appstream dpkg-dev file gzip)
 [ "${ZARVEL_SETUP_EXTRA:-}" ] && read -r -a extra <<<"$ZARVEL_SETUP_EXTRA" && packages+=("${extra[@]}")
 
 missing=()

@@ -34,14 +34,14 @@ void ScratchpadDocument::load(const QString& path) {
     caption_ = CaptionPrefix + DocumentName;
 }
 
-bool ScratchpadDocument::open() {
+bool ScratchpadDocument::open(const std::optional<QString>& chosen) {
     if (isModified()) {
         const int answer = askToSave();
         if (answer == Dialogs::IDCANCEL) return false;
         if (answer == Dialogs::IDYES && !save()) return false;
     }
     const std::optional<QString> path =
-        dialogs_.openFileName({QStringLiteral("Open"), Filter, lastOpened_, {}});
+        chosen ? chosen : dialogs_.openFileName({QStringLiteral("Open"), Filter, lastOpened_, {}});
     if (!path) return false;
     lastOpened_ = *path;
     load(*path);

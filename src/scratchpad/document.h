@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class Dialogs;
 class QTextEdit;
@@ -46,8 +47,9 @@ public:
 
     // Open: with unsaved changes, the close question first (Yes saves, and a cancelled or failed
     // save stops Open); then the open dialog, starting on the file last chosen there; then
-    // load. Returns whether a document was loaded.
-    bool open();
+    // load. chosen, when given, is taken as the dialog's choice and no dialog is shown (a file
+    // named on the command line). Returns whether a document was loaded.
+    bool open(const std::optional<QString>& chosen = std::nullopt);
     // Save: Save As for an untitled document; else writes the whole document as RTF (also when
     // nothing changed), marks it clean, remembers its name and shows it in the caption.
     // Returns false when the Save As dialog was cancelled.

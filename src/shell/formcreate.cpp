@@ -15,37 +15,41 @@
 #include <QTimer>
 #include <QWindow>
 
-#include <memory>
+#include <utility>
 
 namespace {
 
-// A window the window system never shows gets its notes after this long.
+// A window the window system never shows runs its waiting steps after this long.
 constexpr int ExposeWaitMs = 1000;
 
-// Loads the remembered notes once the window is on screen and painted: at once for a window
-// that is already shown or will not be, else at the next turn of the event loop after the
-// window system shows it (its expose paints the window first).
-void restoreWhenShown(TForm1& form, const QString& file) {
-    auto done = std::make_shared<bool>(false);
-    auto load = [&form, file, done] {
-        if (*done) return;
-        *done = true;
-        guarded(form.dialogs(), [&] {
-            form.document->load(file);
-            showDocumentCaption(form);
-        });
-    };
-    QWindow* window = form.windowHandle();
-    if (!form.isVisible() || !window || window->isExposed()) return load();
-    installEventHook(window, [&form, window, load, done](QEvent* event) {
-        if (event->type() == QEvent::Expose && window->isExposed() && !*done)
-            QMetaObject::invokeMethod(&form, load, Qt::QueuedConnection);
-        return false;
-    });
-    QTimer::singleShot(ExposeWaitMs, &form, load);
+} // namespace
+
+void TForm1::whenShown(std::function<void()> step) {
+    shownSteps_.push_back(std::move(step));
+    if (shownSteps_.size() == 1)
+        QMetaObject::invokeMethod(
+            this, [this] { waitUntilShown(); }, Qt::QueuedConnection);
 }
 
-} // namespace
+// The steps run at once for a window already on screen or not shown at all; else at the turn
+// of the event loop after the window system shows it, whose expose paints the window first.
+void TForm1::waitUntilShown() {
+    QWindow* window = windowHandle();
+    if (!isVisible() || !window || window->isExposed()) return runShownSteps();
+    installEventHook(window, [this, window](QEvent* event) {
+        if (event->type() == QEvent::Expose && window->isExposed() && !shownSteps_.empty())
+            QMetaObject::invokeMethod(
+                this, [this] { runShownSteps(); }, Qt::QueuedConnection);
+        return false;
+    });
+    QTimer::singleShot(ExposeWaitMs, this, [this] { runShownSteps(); });
+}
+
+void TForm1::runShownSteps() {
+    const std::vector<std::function<void()>> steps = std::exchange(shownSteps_, {});
+    for (const std::function<void()>& step : steps)
+        guarded(dialogs_, step);
+}
 
 void TForm1::FormCreate(QObject*) {
     QPalette palette = editor->palette();
@@ -71,6 +75,8 @@ void TForm1::FormCreate(QObject*) {
     // Read once the window is on screen, so that a big note does not hold it back; no input
     // can come before it. The caption and the name change only when the load succeeds; a
     // failure is reported as before.
-    QMetaObject::invokeMethod(
-        this, [this, remembered] { restoreWhenShown(*this, remembered); }, Qt::QueuedConnection);
+    whenShown([this, remembered] {
+        document->load(remembered);
+        showDocumentCaption(*this);
+    });
 }

@@ -1,14 +1,41 @@
 #include "shell/application.h"
+#include "shell/commandline.h"
 #include "shell/zarvelf.h"
 #include "widgets/dialogs.h"
 
 #include <QScreen>
 
+#include <cstdio>
+
 int main(int argc, char** argv) {
-    // The command line is not used.
+    // The command line is read before Qt starts, so --help and --version need no display.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const CommandLine command = parseCommandLine(arguments);
+    switch (command.action) {
+    case CommandLine::Action::Help:
+        std::fputs(helpText().toLocal8Bit().constData(), stdout);
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    case CommandLine::Action::Version:
+        std::fputs(versionText().toLocal8Bit().constData(), stdout);
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    case CommandLine::Action::UsageError:
+        std::fprintf(stderr, "%s\n", command.error.toLocal8Bit().constData());
+        return CommandLine::UsageStatus;
+    case CommandLine::Action::Run:
+        break;
+    }
+
+    // Qt is given the program's name only: every argument is the program's own, so Qt's options
+    // (-style, -platform) are not taken from the command line; its environment variables are.
+    int qtArgc = 1;
     // The dialogs outlive the application object, which may report to them until its end.
     QtDialogs dialogs;
-    Application app(argc, argv);
+    Application app(qtArgc, argv);
+    app.setApplicationVersion(QStringLiteral(ZARVEL_VERSION));
+    // Ties the window to the installed desktop entry (its icon and name in docks and task bars).
+    app.setDesktopFileName(QStringLiteral("zarvel"));
     app.setDialogs(&dialogs);
     guarded(dialogs, [&] {
         prepareApplication(app);
@@ -18,6 +45,10 @@ int main(int argc, char** argv) {
         form.move(screen.center() - form.rect().center());
         form.show();
         form.activateWindow();
+        // After the start-up restore, over the shown window, as if chosen in the open dialog; a
+        // file that cannot be read is reported and the window carries on.
+        if (!command.file.isEmpty())
+            form.whenShown([&form, file = command.file] { openFromCommandLine(form, file); });
         app.exec();
     });
     return 0;

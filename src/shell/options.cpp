@@ -2,6 +2,7 @@
 #include "shell/zarvelf.h"
 
 #include "shell/about.h"
+#include "shell/helpdirs.h"
 #include "shell/inifile.h"
 #include "widgets/dialogs.h"
 #include "widgets/helpviewer.h"
@@ -60,20 +61,16 @@ void TForm1::showhintsClick(QObject*) {
     settings.writeBool(u"Defaults", u"ShowHints", shown);
 }
 
-namespace {
-
-// Where the Help command looks for its file, in order.
-QStringList helpDirectories() {
-    return {QDir::currentPath(), QCoreApplication::applicationDirPath(),
-            QStringLiteral(ZARVEL_DATA_DIR)};
+QStringList helpDirectories(const QString& programDir) {
+    // ZARVEL_DATA_FROM_BIN: the data folder relative to the program's, as installed.
+    return {QDir::currentPath(), programDir,
+            QDir::cleanPath(QDir(programDir).filePath(QStringLiteral(ZARVEL_DATA_FROM_BIN)))};
 }
-
-} // namespace
 
 void TForm1::Help1Click(QObject*) {
     HelpFile = QStringLiteral("brimola.hlp");
     QString found;
-    for (const QString& dir : helpDirectories()) {
+    for (const QString& dir : helpDirectories(QCoreApplication::applicationDirPath())) {
         const QFileInfo candidate(QDir(dir), HelpFile);
         // A file that is no guide (an old binary help file) counts as missing.
         if (candidate.isFile() && HelpViewer::readGuide(candidate.absoluteFilePath())) {

@@ -6,7 +6,9 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QCloseEvent;
@@ -68,6 +70,10 @@ public:
     void RememberDocumentName(QString name);
 
     void FormCreate(QObject* Sender);
+    // Runs step once the window is on screen and painted (at once when it already is, or is
+    // not shown), after the steps given before it: the start-up restore, then a file named on
+    // the command line. A step that throws is reported.
+    void whenShown(std::function<void()> step);
     void calcfocusClick(QObject* Sender);
     void edfocusClick(QObject* Sender);
     void showhintsClick(QObject* Sender);
@@ -201,7 +207,10 @@ private:
     void buildMenus();
     void buildOptions();
     void setFocusOrder();
+    void waitUntilShown();
+    void runShownSteps();
 
     Dialogs& dialogs_;
+    std::vector<std::function<void()>> shownSteps_;
     MenuKeyRouter* menuKeys_;
 };

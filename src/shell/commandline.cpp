@@ -1,0 +1,84 @@
+#include "shell/commandline.h"
+
+#include "scratchpad/document.h"
+#include "scratchpad/padform.h"
+#include "shell/zarvelf.h"
+
+#include <QFileInfo>
+#include <QTextEdit>
+
+namespace {
+
+const QString Usage = QStringLiteral("usage: zarvel [--help] [--version] [FILE]");
+
+CommandLine usageError(const QString& what) {
+    CommandLine line;
+    line.action = CommandLine::Action::UsageError;
+    line.error = QStringLiteral("zarvel: %1 (%2)").arg(what, Usage);
+    return line;
+}
+
+} // namespace
+
+CommandLine parseCommandLine(const QStringList& arguments) {
+    CommandLine line;
+    QStringList files;
+    bool options = true;
+    for (const QString& argument : arguments) {
+        if (options && argument == QLatin1String("--")) {
+            options = false;
+        } else if (options &&
+                   (argument == QLatin1String("--help") || argument == QLatin1String("-h"))) {
+            line.action = CommandLine::Action::Help;
+            return line;
+        } else if (options && argument == QLatin1String("--version")) {
+            line.action = CommandLine::Action::Version;
+            return line;
+        } else if (options && argument.startsWith(QLatin1Char('-')) &&
+                   argument != QLatin1String("-")) {
+            return usageError(QStringLiteral("unknown option '%1'").arg(argument));
+        } else if (argument.isEmpty()) {
+            return usageError(QStringLiteral("empty file name"));
+        } else {
+            files.append(argument);
+        }
+    }
+    if (files.size() > 1) return usageError(QStringLiteral("more than one file named"));
+    if (!files.isEmpty()) line.file = files.front();
+    return line;
+}
+
+QString helpText() {
+    return QStringLiteral(
+        "Usage: zarvel [FILE]\n"
+        "   or: zarvel --help | --version\n"
+        "The Zarvel Conversion Calculator: a pocket calculator, twenty-one two-way unit\n"
+        "conversions and the Scratchpad, a rich-text notes pane.\n"
+        "\n"
+        "  FILE           open FILE in the Scratchpad after start-up, as File > Open does\n"
+        "                 (an RTF file; any other file is read as plain text)\n"
+        "  -h, --help     print this help and exit\n"
+        "      --version  print the version and exit\n"
+        "\n"
+        "The settings file brimola.ini is kept in the directory zarvel is started from;\n"
+        "the last document saved there is opened again at the next start.\n"
+        "Options > Help (F1) shows the user guide; see also zarvel(1).\n");
+}
+
+QString versionText() {
+    return QStringLiteral("zarvel (Zarvel Conversion Calculator) " ZARVEL_VERSION "\n"
+                          "Released under the MIT License.\n");
+}
+
+void openFromCommandLine(TForm1& form, const QString& file) {
+    const QString path = QFileInfo(file).absoluteFilePath();
+    bool opened = false;
+    // As openeClick does: the caption follows whatever the command did, and the focus goes
+    // to the Scratchpad once a document was loaded.
+    struct ShowCaption {
+        TForm1& form;
+        ~ShowCaption() { showDocumentCaption(form); }
+    } showCaption{form};
+    opened = form.document->open(path);
+    if (opened) form.edfocusClick(form.editor);
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class TForm1;
+
+// What the command line asks of the program: "zarvel [FILE]", "zarvel --help", "zarvel
+// --version". Read before any window or display is needed, left to right as GNU programs do:
+// the first of -h/--help and --version decides, an unknown option is a usage error, "--" ends
+// the options, and at most one file may be named ("-" is a file name).
+struct CommandLine {
+    enum class Action { Run, Help, Version, UsageError };
+    Action action = Action::Run;
+    QString file;  // Run: the file to open in the Scratchpad; empty for none
+    QString error; // UsageError: the one line to print on standard error
+
+    // The status the program ends with when it does not run: 0 after help or version, 2 after a
+    // usage error.
+    static constexpr int UsageStatus = 2;
+};
+
+// arguments: the command line without the program's name.
+CommandLine parseCommandLine(const QStringList& arguments);
+
+// What --help and --version print on standard output, each ending in a newline.
+QString helpText();
+QString versionText();
+
+// Opens file in the Scratchpad as Open does with file chosen in its dialog (a relative name is
+// taken from the current directory, as the dialog would give it): the question about unsaved
+// changes first, then the load, the caption and the keyboard focus in the Scratchpad; the
+// remembered document name is not changed and the open dialog then starts on file. An error
+// (a file that cannot be read) is thrown, as from Open, and the document stays as it was.
+void openFromCommandLine(TForm1& form, const QString& file);

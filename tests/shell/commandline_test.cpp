@@ -1,0 +1,166 @@
+#include "shell/commandline.h"
+
+#include "scratchpad/document.h"
+#include "shell/inifile.h"
+#include "tests/shell/windowfixture.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString Usage = QStringLiteral(" (usage: zarvel [--help] [--version] [FILE])");
+
+struct ParseCase {
+    const char* name;
+    QStringList arguments;
+    CommandLine::Action action;
+    QString file;
+    QString error;
+};
+
+// The case's name stands for it in test names and messages.
+void PrintTo(const ParseCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ParseTest : public ::testing::TestWithParam<ParseCase> {};
+
+TEST_P(ParseTest, ReadsTheArgumentsLeftToRight) {
+    const ParseCase& c = GetParam();
+    const CommandLine line = parseCommandLine(c.arguments);
+    EXPECT_EQ(line.action, c.action);
+    EXPECT_EQ(line.file, c.file);
+    EXPECT_EQ(line.error, c.error);
+}
+
+using Action = CommandLine::Action;
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ParseTest,
+    ::testing::Values(
+        ParseCase{"Nothing", {}, Action::Run, {}, {}},
+        ParseCase{"AFile", {"notes.rtf"}, Action::Run, "notes.rtf", {}},
+        ParseCase{"DashIsAFileName", {"-"}, Action::Run, "-", {}},
+        ParseCase{"DoubleDashEndsTheOptions", {"--", "--help"}, Action::Run, "--help", {}},
+        ParseCase{"Help", {"--help"}, Action::Help, {}, {}},
+        ParseCase{"ShortHelp", {"-h"}, Action::Help, {}, {}},
+        ParseCase{"Version", {"--version"}, Action::Version, {}, {}},
+        ParseCase{"HelpAfterAFile", {"notes.rtf", "--help"}, Action::Help, {}, {}},
+        ParseCase{"FirstOfHelpAndVersionWins", {"--version", "--help"}, Action::Version, {}, {}},
+        ParseCase{"UnknownOption",
+                  {"--bogus"},
+                  Action::UsageError,
+                  {},
+                  "zarvel: unknown option '--bogus'" + Usage},
+        ParseCase{"UnknownOptionBeforeHelp",
+                  {"-x", "--help"},
+                  Action::UsageError,
+                  {},
+                  "zarvel: unknown option '-x'" + Usage},
+        ParseCase{"OptionWithAValue",
+                  {"--version=2"},
+                  Action::UsageError,
+                  {},
+                  "zarvel: unknown option '--version=2'" + Usage},
+        ParseCase{"TwoFiles",
+                  {"a.rtf", "b.rtf"},
+                  Action::UsageError,
+                  {},
+                  "zarvel: more than one file named" + Usage},
+        ParseCase{"EmptyName", {""}, Action::UsageError, {}, "zarvel: empty file name" + Usage}),
+    [](const ::testing::TestParamInfo<ParseCase>& info) { return std::string(info.param.name); });
+
+TEST(CommandLineText, HelpAndVersionNameTheProgram) {
+    EXPECT_TRUE(helpText().startsWith("Usage: zarvel [FILE]\n"));
+    EXPECT_TRUE(helpText().endsWith('\n'));
+    EXPECT_EQ(versionText().section('\n', 0, 0),
+              "zarvel (Zarvel Conversion Calculator) " ZARVEL_VERSION);
+}
+
+// A file named on the command line, opened once the window has started.
+class CommandLineOpenTest : public WindowTest {
+protected:
+    CommandLineOpenTest() : WindowTest(false) {}
+
+    // A remembered document that the start-up restore loads first.
+    void rememberDocument() {
+        remembered = QDir::current().filePath("remembered.rtf");
+        writeFile(remembered, "{\\rtf1\\ansi Remembered\\par}");
+        IniFile(settingsFile()).writeString(u"Defaults", u"Filename", remembered);
+    }
+    QString rememberedName() const {
+        return IniFile(settingsFile()).readString(u"Defaults", u"FileName", {});
+    }
+    // As the program does it: an error goes to the error report.
+    void openNamed(const QString& file) {
+        guarded(dialogs, [&] { openFromCommandLine(*form, file); });
+    }
+
+    QString remembered;
+};
+
+TEST_F(CommandLineOpenTest, OpensTheFileAfterTheRestoreAsOpenDoes) {
+    rememberDocument();
+    writeFile("notes.rtf", "{\\rtf1\\ansi {\\b Bold} notes\\par}");
+    start();
+    ASSERT_EQ(form->editor->toPlainText(), "Remembered");
+
+    openNamed("notes.rtf");
+    const QString path = QDir::current().filePath("notes.rtf");
+    EXPECT_TRUE(dialogs.calls().empty());
+    EXPECT_EQ(form->editor->toPlainText(), "Bold notes");
+    EXPECT_EQ(form->document->DocumentName, path);
+    EXPECT_EQ(form->edgroup->title(), "Editor:" + path);
+    EXPECT_FALSE(form->document->isModified());
+    EXPECT_EQ(form->editor->textCursor().position(), 0);
+    EXPECT_EQ(focused(), form->editor);
+    EXPECT_TRUE(form->edfocus->isChecked());
+    EXPECT_FALSE(form->calcfocus->isChecked());
+    // Opening remembers nothing; the next Save does.
+    EXPECT_EQ(rememberedName(), remembered);
+    QTest::keyClicks(form->editor, "More ");
+    QTest::keyClick(form->editor, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(rememberedName(), path);
+    EXPECT_TRUE(readFile(path).contains("More"));
+
+    // The open dialog then starts on the file, as after a choice made in it.
+    form->opene->trigger();
+    ASSERT_EQ(dialogs.calls().size(), 1u);
+    EXPECT_EQ(dialogs.calls().front().kind, Dialogs::OpenKind);
+    EXPECT_EQ(dialogs.calls().front().text, path);
+}
+
+TEST_F(CommandLineOpenTest, AFileThatIsNoRtfIsReadAsPlainText) {
+    writeFile("plain.txt", "{\\b not rtf}\n");
+    start();
+    openNamed(QDir::current().filePath("plain.txt"));
+    EXPECT_TRUE(dialogs.calls().empty());
+    EXPECT_EQ(form->editor->toPlainText().trimmed(), "{\\b not rtf}");
+    EXPECT_EQ(form->edgroup->title(), "Editor:" + QDir::current().filePath("plain.txt"));
+}
+
+TEST_F(CommandLineOpenTest, AMissingFileIsReportedAndTheRestoredDocumentStays) {
+    rememberDocument();
+    start();
+    const QByteArray settings = readFile(settingsFile());
+
+    openNamed("missing.rtf");
+    ASSERT_EQ(dialogs.calls().size(), 1u);
+    EXPECT_EQ(dialogs.calls().front().kind, Dialogs::ErrorReportKind);
+    EXPECT_EQ(dialogs.calls().front().text,
+              "Cannot open file " + QDir::current().filePath("missing.rtf") + ".");
+    EXPECT_EQ(dialogs.calls().front().caption, "Zarvel Converter");
+    EXPECT_EQ(form->editor->toPlainText(), "Remembered");
+    EXPECT_EQ(form->document->DocumentName, remembered);
+    EXPECT_EQ(form->edgroup->title(), "Editor:" + remembered);
+    EXPECT_EQ(readFile(settingsFile()), settings);
+    EXPECT_EQ(focused(), form->equal);
+    EXPECT_TRUE(form->isVisible());
+}
+
+} // namespace

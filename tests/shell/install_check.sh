@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix and checks the tree: exactly the expected files,
+# icons of their sizes, a valid desktop entry and AppStream metadata, a readable manual page,
+# and the installed program answering from another directory.
+# Usage: install_check.sh BUILD_DIR CMAKE VERSION
+set -euo pipefail
+build=$1 cmake=$2 version=$3
+
+missing_tool() {
+    # setup.sh installs these; without them the check cannot run, which CI must not pass over.
+    if [ "${CI:-}" = true ]; then echo "missing tool: $1" >&2; exit 1; fi
+    echo "skipped: $1 is missing (scripts/setup.sh installs it)"
+    exit 77
+}
+for tool in desktop-file-validate appstreamcli file gzip; do
+    command -v "$tool" >/dev/null || missing_tool "$tool"
+done
+
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+prefix=$tmp/prefix
+"$cmake" --install "$build" --prefix "$prefix" >"$tmp/install.log" || {
+    cat "$tmp/install.log" >&2
+    exit 1
+}
+
+failed=0
+fail() {
+    echo "FAIL: $*" >&2
+    failed=1
+}
+
+sizes=(16 32 48 64 128 256)
+expected=(
+    bin/zarvel
+    share/applications/zarvel.desktop
+    share/doc/zarvel/changelog.gz
+    share/doc/zarvel/copyright
+    share/icons/hicolor/scalable/apps/zarvel.svg
+    share/man/man1/zarvel.1.gz
+    share/metainfo/zarvel.metainfo.xml
+    share/zarvel/brimola.hlp
+)
+for size in "${sizes[@]}"; do
+    expected+=("share/icons/hicolor/${size}x${size}/apps/zarvel.png")
+done
+actual=$(cd "$prefix" && find . -type f -printf '%P\n' | LC_ALL=C sort)
+wanted=$(printf '%s\n' "${expected[@]}" | LC_ALL=C sort)
+[ "$actual" = "$wanted" ] || fail "installed files differ from the expected ones:
+$(diff <(echo "$wanted") <(echo "$actual") || true)"
+
+[ -x "$prefix/bin/zarvel" ] || fail "bin/zarvel is not executable"
+for size in "${sizes[@]}"; do
+    png=$prefix/share/icons/hicolor/${size}x${size}/apps/zarvel.png
+    file -b "$png" | grep -q "^PNG image data, $size x $size," || fail "$png: $(file -b "$png")"
+done
+grep -q '<svg ' "$prefix/share/icons/hicolor/scalable/apps/zarvel.svg" || fail "the SVG icon"
+
+desktop-file-validate "$prefix/share/applications/zarvel.desktop" || fail "desktop entry"
+appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/zarvel.metainfo.xml" ||
+    fail "AppStream metadata"
+grep -q "<release version=\"$version\"" "$prefix/share/metainfo/zarvel.metainfo.xml" ||
+    fail "the metadata's release is not $version"
+
+gzip -t "$prefix/share/man/man1/zarvel.1.gz" || fail "manual page compression"
+gzip -dc "$prefix/share/man/man1/zarvel.1.gz" | grep -q "^\.TH ZARVEL 1 .*\"zarvel $version\"" ||
+    fail "manual page header"
+
+gzip -dc "$prefix/share/doc/zarvel/changelog.gz" | head -n 1 | grep -q "^zarvel ($version) " ||
+    fail "the changelog's first entry is not $version"
+
+mkdir "$tmp/elsewhere"
+answer=$(cd "$tmp/elsewhere" && HOME="$tmp/elsewhere" "$prefix/bin/zarvel" --version | head -n 1)
+[ "$answer" = "zarvel (Zarvel Conversion Calculator) $version" ] ||
+    fail "installed zarvel --version said: $answer"
+
+exit $failed

@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Makes the Debian package with CPack into a temporary folder and checks its control fields,
+# its files and, unpacked, its program.
+# Usage: package_check.sh BUILD_DIR CPACK VERSION
+set -euo pipefail
+build=$1 cpack=$2 version=$3
+
+missing_tool() {
+    if [ "${CI:-}" = true ]; then echo "missing tool: $1" >&2; exit 1; fi
+    echo "skipped: $1 is missing (scripts/setup.sh installs it)"
+    exit 77
+}
+for tool in dpkg-deb dpkg-shlibdeps file; do
+    command -v "$tool" >/dev/null || missing_tool "$tool"
+done
+
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+"$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$tmp" >"$tmp/cpack.log" 2>&1 || {
+    cat "$tmp/cpack.log" >&2
+    exit 1
+}
+deb=$tmp/zarvel_${version}_$(dpkg --print-architecture).deb
+[ -f "$deb" ] || { echo "no package $deb:" >&2; ls "$tmp" >&2; exit 1; }
+
+failed=0
+fail() {
+    echo "FAIL: $*" >&2
+    failed=1
+}
+
+[ "$(dpkg-deb -f "$deb" Package)" = zarvel ] || fail "Package: $(dpkg-deb -f "$deb" Package)"
+[ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "Version: $(dpkg-deb -f "$deb" Version)"
+depends=$(dpkg-deb -f "$deb" Depends)
+# Computed from the program's libraries, and the platform plugins no link shows.
+for dependency in libc6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins; do
+    [[ ", $depends," == *", $dependency"[\ ,]* ]] || fail "Depends lacks $dependency: $depends"
+done
+[ -n "$(dpkg-deb -f "$deb" Maintainer)" ] || fail "no Maintainer"
+[ -n "$(dpkg-deb -f "$deb" Description)" ] || fail "no Description"
+
+files=$(dpkg-deb -c "$deb" | awk '{print $6}')
+for path in ./usr/bin/zarvel ./usr/share/zarvel/brimola.hlp ./usr/share/applications/zarvel.desktop \
+    ./usr/share/metainfo/zarvel.metainfo.xml ./usr/share/man/man1/zarvel.1.gz \
+    ./usr/share/doc/zarvel/copyright ./usr/share/icons/hicolor/scalable/apps/zarvel.svg \
+    ./usr/share/icons/hicolor/16x16/apps/zarvel.png ./usr/share/icons/hicolor/256x256/apps/zarvel.png; do
+    grep -qxF "$path" <<<"$files" || fail "the package lacks $path"
+done
+
+# Lintian, where installed (it is not needed to build): no error.
+if command -v lintian >/dev/null; then
+    lintian --fail-on error "$deb" >"$tmp/lintian.log" 2>&1 || fail "lintian: $(cat "$tmp/lintian.log")"
+fi
+
+dpkg-deb -x "$deb" "$tmp/root"
+file -b "$tmp/root/usr/bin/zarvel" | grep -q ', stripped' || fail "the program is not stripped"
+mkdir "$tmp/elsewhere"
+answer=$(cd "$tmp/elsewhere" && HOME="$tmp/elsewhere" "$tmp/root/usr/bin/zarvel" --version | head -n 1)
+[ "$answer" = "zarvel (Zarvel Conversion Calculator) $version" ] ||
+    fail "the packaged zarvel --version said: $answer"
+
+exit $failed
