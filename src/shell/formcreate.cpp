@@ -15,8 +15,8 @@ void TForm1::FormCreate(QObject*) {
     QPalette palette = editor->palette();
     palette.setColor(QPalette::Base, palette.color(QPalette::Active, QPalette::Base));
     palette.setColor(QPalette::Text, palette.color(QPalette::Active, QPalette::WindowText));
+    // The automatic text colour: typed text states none (rtf.h).
     editor->setPalette(palette);
-    editor->setTextColor(palette.color(QPalette::Text));
     showDocumentCaption(*this);
     calculator.resetRegisters();
 
@@ -34,4 +34,5 @@ void TForm1::FormCreate(QObject*) {
     if (!QFileInfo(remembered).isFile()) return;
     document->load(remembered);
     showDocumentCaption(*this);
+    editorSelectionChange(editor);
 }
