@@ -4,6 +4,7 @@
 
 #include "scratchpad/document.h"
 #include "scratchpad/editing.h"
+#include "scratchpad/format.h"
 #include "scratchpad/search.h"
 #include "shell/layout.h"
 #include "shell/pictures.h"
@@ -16,14 +17,17 @@
 #include "widgets/updown.h"
 
 #include <QAction>
+#include <QFont>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTextEdit>
 
+#include <cmath>
 #include <functional>
 
 using namespace layout;
@@ -39,16 +43,38 @@ struct ToolSpec {
     Picture picture;
     const char* hint;
     int groupIndex;
+    void (TForm1::*handler)(QObject*);
 };
 
 const ToolSpec formattingTools[] = {
-    {&TForm1::boldbut, 6, "B", Picture::None, "Bold", 1},
-    {&TForm1::italicbut, 32, "I", Picture::None, "Italic", 2},
-    {&TForm1::underlinebut, 58, "U", Picture::None, "Underline", 3},
-    {&TForm1::bulletbut, 90, nullptr, Picture::Bullets, "Bullets", 4},
-    {&TForm1::leftjusbut, 120, nullptr, Picture::AlignLeft, "Left Justify", 5},
-    {&TForm1::centjusbut, 144, nullptr, Picture::AlignCenter, "Center", 5},
-    {&TForm1::rightjusbut, 168, nullptr, Picture::AlignRight, "Right Justify", 5},
+    {&TForm1::boldbut, 6, "B", Picture::None, "Bold", 1, &TForm1::boldbutClick},
+    {&TForm1::italicbut, 32, "I", Picture::None, "Italic", 2, &TForm1::italicbutClick},
+    {&TForm1::underlinebut, 58, "U", Picture::None, "Underline", 3, &TForm1::underlinebutClick},
+    {&TForm1::bulletbut, 90, nullptr, Picture::Bullets, "Bullets", 4, &TForm1::bulletbutClick},
+    {&TForm1::leftjusbut, 120, nullptr, Picture::AlignLeft, "Left Justify", 5,
+     &TForm1::justifybutClick},
+    {&TForm1::centjusbut, 144, nullptr, Picture::AlignCenter, "Center", 5,
+     &TForm1::justifybutClick},
+    {&TForm1::rightjusbut, 168, nullptr, Picture::AlignRight, "Right Justify", 5,
+     &TForm1::justifybutClick},
+};
+
+struct ColourItem {
+    QAction* TForm1::*item;
+    const char* name;
+    const char* caption;
+    void (TForm1::*handler)(QObject*);
+    QRgb rgb;
+};
+
+// Black is the fixed black, never the automatic text colour.
+const ColourItem colourItems[] = {
+    {&TForm1::Red1, "Red1", "Red", &TForm1::Red1Click, qRgb(255, 0, 0)},
+    {&TForm1::Green1, "Green1", "Green", &TForm1::Green1Click, qRgb(0, 128, 0)},
+    {&TForm1::Lime1, "Lime1", "Lime", &TForm1::Lime1Click, qRgb(0, 255, 0)},
+    {&TForm1::Blue1, "Blue1", "Blue", &TForm1::Blue1Click, qRgb(0, 0, 255)},
+    {&TForm1::Black1, "Black1", "Black", &TForm1::Black1Click, qRgb(0, 0, 0)},
+    {&TForm1::White1, "White1", "White", &TForm1::White1Click, qRgb(255, 255, 255)},
 };
 
 // The editor group box is aligned to the bottom of the client area, full width.
@@ -85,8 +111,10 @@ void buildToolPanel(TForm1& form) {
         button->setAllowAllUp(true);
         button->setToggle(true);
         button->setToolTip(QString::fromLatin1(tool.hint));
+        button->OnClick = [&form, handler = tool.handler](TSpeedButton* b) { (form.*handler)(b); };
         form.*tool.field = button;
     }
+    Dialogs& dialogs = form.dialogs();
     form.colorbut = new QPushButton(panel);
     form.colorbut->setObjectName(QStringLiteral("colorbut"));
     form.colorbut->setGeometry(198, 6, 25, 25);
@@ -94,6 +122,14 @@ void buildToolPanel(TForm1& form) {
     form.colorbut->setAutoDefault(true);
     form.colorbut->setToolTip(QStringLiteral("Color"));
     form.colorbut->setAccessibleName(QStringLiteral("Color"));
+    QObject::connect(form.colorbut, &QPushButton::clicked, &form,
+                     guard(dialogs, [&form] { form.colorbutClick(form.colorbut); }));
+    // The button's pop-up menu: a right click opens the colours at the mouse.
+    form.colorbut->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(form.colorbut, &QWidget::customContextMenuRequested, &form,
+                     guard(dialogs, [&form](const QPoint& at) {
+                         form.colorpop->popup(form.colorbut->mapToGlobal(at));
+                     }));
 
     form.fontsize = new QLineEdit(QStringLiteral("10"), panel);
     QLineEdit* size = form.fontsize;
@@ -112,10 +148,67 @@ void buildToolPanel(TForm1& form) {
     form.fontupdn->setRange(0, 100);
     form.fontupdn->setPosition(10);
     form.fontupdn->setAssociate(size);
+    // Every change of the text, typed or stepped; the tools showing the selection's size
+    // block it (editorSelectionChange), so that showing a size never applies it.
+    QObject::connect(size, &QLineEdit::textChanged, &form,
+                     guard(dialogs, [&form] { form.fontsizeChange(form.fontsize); }));
+    installEventHook(size, [&form](QEvent* event) {
+        if (event->type() != QEvent::KeyPress) return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) {
+            form.fontupdn->step(key->key() == Qt::Key_Up ? 1 : -1);
+            return true;
+        }
+        // Enter belongs to the box: it neither presses "=" nor reaches the editor.
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (!enter && key->text().size() != 1) return false;
+        QChar typed = enter ? QChar(13) : key->text().front();
+        form.fontsizeKeyPress(form.fontsize, typed);
+        return enter || typed.isNull();
+    });
 
     form.colorpop = new QMenu(&form);
-    for (const char* colour : {"Red", "Green", "Lime", "Blue", "Black", "White"})
-        form.colorpop->addAction(QString::fromLatin1(colour));
+    form.colorpop->setObjectName(QStringLiteral("colorpop"));
+    for (const ColourItem& colour : colourItems) {
+        QAction* item = form.colorpop->addAction(QString::fromLatin1(colour.caption));
+        item->setObjectName(QString::fromLatin1(colour.name));
+        form.*colour.item = item;
+        QObject::connect(item, &QAction::triggered, &form,
+                         guard(dialogs, [&form, item, h = colour.handler] { (form.*h)(item); }));
+    }
+}
+
+// Sets the tools to show state, running none of their handlers.
+void showToolState(TForm1& form, const format::ToolState& state) {
+    form.boldbut->setDown(state.bold);
+    form.italicbut->setDown(state.italic);
+    form.underlinebut->setDown(state.underline);
+    {
+        const QSignalBlocker quiet(form.fontsize);
+        form.fontupdn->setPosition(int(std::lround(state.pointSize)));
+        // The up-down stops at 100; the box shows the size as it is.
+        form.fontsize->setText(format::sizeText(state.pointSize));
+    }
+    form.bulletbut->setDown(state.bullet);
+    switch (state.align) {
+    case rtf::Align::Left:
+        form.leftjusbut->setDown(true);
+        break;
+    case rtf::Align::Center:
+        form.centjusbut->setDown(true);
+        break;
+    case rtf::Align::Right:
+        form.rightjusbut->setDown(true);
+        break;
+    case rtf::Align::Justify: // not one of the three: the buttons stay as they are
+        break;
+    }
+}
+
+void applyColourItem(TForm1& form, QAction* TForm1::*item) {
+    for (const ColourItem& colour : colourItems)
+        if (colour.item == item)
+            format::mergeFormat(*form.editor, format::colourFormat(QColor(colour.rgb)));
 }
 
 void buildEditor(TForm1& form) {
@@ -125,12 +218,16 @@ void buildEditor(TForm1& form) {
     QTextEdit* editor = form.editor;
     editor->setObjectName(QStringLiteral("editor"));
     editor->setAccessibleName(QStringLiteral("Scratchpad"));
-    // The notes' default face is written into saved files by its name, so the editor keeps the
-    // face name rather than the installed family that shows it.
-    QFont notesFont(QStringLiteral("Times New Roman"));
-    notesFont.setPixelSize(11);
-    editor->setFont(notesFont);
-    editor->setTextColor(clBlack);
+    // 11 pixels at 96 dpi is the layout's 8 points; in points, so that untouched text, the
+    // size the tools show and the size the RTF writer states are all 8. The notes' default
+    // face is written into saved files by its name, so the editor keeps the face name rather
+    // than the installed family that shows it.
+    QFont editorFont(QStringLiteral("Times New Roman"));
+    editorFont.setPointSize(8);
+    editor->setFont(editorFont);
+    // Text that states no colour takes the automatic colour, the palette's (rtf.h); a colour
+    // set on the typing format would make every typed character a fixed colour.
+    setTextColour(editor, clBlack);
     editor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     editor->setAcceptRichText(true);
@@ -151,6 +248,10 @@ void buildEditor(TForm1& form) {
         form.editor->insertPlainText(QStringLiteral("\t"));
         return true;
     });
+    Dialogs& dialogs = form.dialogs();
+    for (auto changed : {&QTextEdit::cursorPositionChanged, &QTextEdit::selectionChanged})
+        QObject::connect(editor, changed, &form,
+                         guard(dialogs, [&form] { form.editorSelectionChange(form.editor); }));
     form.document = std::make_unique<ScratchpadDocument>(
         *editor, form.dialogs(), [&form](const QString& name) { form.RememberDocumentName(name); });
 }
@@ -216,6 +317,7 @@ void buildEditMenus(TForm1& form) {
         {&TForm1::pastee, &TForm1::pasteeClick},
         {&TForm1::deletee, &TForm1::deleteeClick},
         {&TForm1::selectalle, &TForm1::selectalleClick},
+        {&TForm1::fonte, &TForm1::fonteClick},
         {&TForm1::finde, &TForm1::findeClick},
         {&TForm1::findnexte, &TForm1::finddlgFind},
         {&TForm1::replacee, &TForm1::replaceeClick},
@@ -279,7 +381,11 @@ template <class F> void documentCommand(TForm1& form, F&& command) {
 void TForm1::openeClick(QObject*) {
     bool opened = false;
     documentCommand(*this, [&](ScratchpadDocument& d) { opened = d.open(); });
-    if (opened) edfocusClick(editor);
+    if (!opened) return;
+    // The caret is at the start of other text now; the editor told of it before it had the
+    // new text's format there.
+    editorSelectionChange(editor);
+    edfocusClick(editor);
 }
 
 void TForm1::saveeClick(QObject*) {
@@ -386,4 +492,68 @@ void TForm1::replacedlgReplace(QObject*) {
     if (caret < 0) return searchUnsuccessful(*this);
     select(*editor, caret, 0);
     focusEditor(*this);
+}
+
+void TForm1::boldbutClick(QObject*) {
+    format::mergeFormat(*editor, format::flagFormat(format::Flag::Bold, boldbut->down()));
+}
+void TForm1::italicbutClick(QObject*) {
+    format::mergeFormat(*editor, format::flagFormat(format::Flag::Italic, italicbut->down()));
+}
+void TForm1::underlinebutClick(QObject*) {
+    format::mergeFormat(*editor, format::flagFormat(format::Flag::Underline, underlinebut->down()));
+}
+
+void TForm1::bulletbutClick(QObject*) {
+    format::setBullets(editor->textCursor(), bulletbut->down());
+}
+
+void TForm1::justifybutClick(QObject*) {
+    format::setAlignment(editor->textCursor(), leftjusbut->down()    ? rtf::Align::Left
+                                               : rightjusbut->down() ? rtf::Align::Right
+                                                                     : rtf::Align::Center);
+}
+
+void TForm1::colorbutClick(QObject*) {
+    colorpop->popup(
+        format::colourPopupPoint(frameGeometry(), colorbut->geometry(), editpanel->y()));
+}
+
+void TForm1::Red1Click(QObject*) {
+    applyColourItem(*this, &TForm1::Red1);
+}
+void TForm1::Green1Click(QObject*) {
+    applyColourItem(*this, &TForm1::Green1);
+}
+void TForm1::Lime1Click(QObject*) {
+    applyColourItem(*this, &TForm1::Lime1);
+}
+void TForm1::Blue1Click(QObject*) {
+    applyColourItem(*this, &TForm1::Blue1);
+}
+void TForm1::Black1Click(QObject*) {
+    applyColourItem(*this, &TForm1::Black1);
+}
+void TForm1::White1Click(QObject*) {
+    applyColourItem(*this, &TForm1::White1);
+}
+
+void TForm1::fontsizeChange(QObject*) {
+    if (const auto size = format::sizeFormat(format::sizeBoxNumber(fontsize->text())))
+        format::mergeFormat(*editor, *size);
+}
+
+void TForm1::fontsizeKeyPress(QObject*, QChar& Key) {
+    if (Key == QChar(13) && format::sizeBoxNumber(fontsize->text()) < 1)
+        fontsize->setText(QStringLiteral("10"));
+}
+
+void TForm1::fonteClick(QObject*) {
+    const format::ToolState state = format::readToolState(editor->textCursor());
+    if (const auto font = dialogs().chooseFont(format::fontChoice(state)))
+        format::mergeFormat(*editor, format::fontFormat(*font, state));
+}
+
+void TForm1::editorSelectionChange(QObject*) {
+    showToolState(*this, format::readToolState(editor->textCursor()));
 }

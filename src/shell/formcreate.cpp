@@ -55,8 +55,8 @@ void TForm1::FormCreate(QObject*) {
     QPalette palette = editor->palette();
     palette.setColor(QPalette::Base, palette.color(QPalette::Active, QPalette::Base));
     palette.setColor(QPalette::Text, palette.color(QPalette::Active, QPalette::WindowText));
+    // The automatic text colour: typed text states none (rtf.h).
     editor->setPalette(palette);
-    editor->setTextColor(palette.color(QPalette::Text));
     showDocumentCaption(*this);
     calculator.resetRegisters();
 
@@ -74,9 +74,10 @@ void TForm1::FormCreate(QObject*) {
     if (!QFileInfo(remembered).isFile()) return;
     // Read once the window is on screen, so that a big note does not hold it back; no input
     // can come before it. The caption and the name change only when the load succeeds; a
-    // failure is reported as before.
+    // failure is reported as before. The tools then show the notes' formatting.
     whenShown([this, remembered] {
         document->load(remembered);
         showDocumentCaption(*this);
+        editorSelectionChange(editor);
     });
 }

@@ -170,6 +170,7 @@ public:
     std::unique_ptr<ScratchpadDocument> document;
     TFindDialog* finddlg;
     TReplaceDialog* replacedlg;
+    QAction *Red1, *Green1, *Lime1, *Blue1, *Black1, *White1; // colorpop's items
 
     void openeClick(QObject* Sender);
     void saveeClick(QObject* Sender);
@@ -197,6 +198,24 @@ public:
     // the selection.
     void finddlgFind(QObject* Sender);
     void replacedlgReplace(QObject* Sender);
+    // Formatting (src/scratchpad/padform.cpp, over src/scratchpad/format.h)
+    void boldbutClick(QObject* Sender);
+    void italicbutClick(QObject* Sender);
+    void underlinebutClick(QObject* Sender);
+    void bulletbutClick(QObject* Sender);
+    void justifybutClick(QObject* Sender);
+    void colorbutClick(QObject* Sender);
+    void Red1Click(QObject* Sender);
+    void Green1Click(QObject* Sender);
+    void Lime1Click(QObject* Sender);
+    void Blue1Click(QObject* Sender);
+    void Black1Click(QObject* Sender);
+    void White1Click(QObject* Sender);
+    void fontsizeChange(QObject* Sender);
+    // Key: the character typed in the size box, 13 for Enter.
+    void fontsizeKeyPress(QObject* Sender, QChar& Key);
+    void fonteClick(QObject* Sender);
+    void editorSelectionChange(QObject* Sender);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -1,5 +1,6 @@
 #include "widgets/dialogs.h"
 
+#include "widgets/fontdialog.h"
 #include "widgets/helpviewer.h"
 
 #include <QDialog>
@@ -167,6 +168,13 @@ std::optional<QString> QtDialogs::saveFileName(const FileDialogRequest& request)
     return runFileDialog(parent_, request, QFileDialog::AcceptSave);
 }
 
+std::optional<FontChoice> QtDialogs::chooseFont(const FontChoice& font) {
+    FontDialog dialog(parent_);
+    dialog.setChoice(font);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.choice();
+}
+
 void ScriptedDialogs::errorReport(const QString& message) {
     answer({ErrorReportKind, errorReportText(message), title(), MB_OK | MB_ICONERROR, {}}, IDOK);
 }
@@ -190,6 +198,12 @@ std::optional<QString> ScriptedDialogs::openFileName(const FileDialogRequest& re
 std::optional<QString> ScriptedDialogs::saveFileName(const FileDialogRequest& request) {
     return fileAnswer(answer({SaveKind, request.fileName, request.title, 0, {}}, {}),
                       request.defaultSuffix);
+}
+
+std::optional<FontChoice> ScriptedDialogs::chooseFont(const FontChoice& font) {
+    const QVariant chosen = answer({FontKind, font.face, QStringLiteral("Font"), 0, {}}, {});
+    if (chosen.metaType() != QMetaType::fromType<FontChoice>()) return std::nullopt;
+    return chosen.value<FontChoice>();
 }
 
 QStringList ScriptedDialogs::errorReports() const {

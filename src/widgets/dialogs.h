@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QPointer>
 #include <QString>
 #include <QVariant>
@@ -22,6 +23,15 @@ struct FileDialogRequest {
     QString filter;        // in Qt's form, e.g. "Rich text files (*.rtf)"
     QString fileName;      // the name the dialog starts on: a path or a bare name
     QString defaultSuffix; // the save dialog adds it to a chosen name without an extension
+};
+
+// A font as the font dialog shows and returns it.
+struct FontChoice {
+    QString face;
+    double pointSize = 10;
+    bool bold = false, italic = false, underline = false, strikeOut = false;
+    QColor colour; // invalid: the automatic text colour
+    friend bool operator==(const FontChoice&, const FontChoice&) = default;
 };
 
 // Every modal interaction of the program goes through one object of this interface, owned by
@@ -69,6 +79,7 @@ public:
     static inline const QString HelpKind = QStringLiteral("help");
     static inline const QString OpenKind = QStringLiteral("open");
     static inline const QString SaveKind = QStringLiteral("save");
+    static inline const QString FontKind = QStringLiteral("font");
 
     virtual ~Dialogs() = default;
 
@@ -88,6 +99,8 @@ public:
     // existing file be overwritten.
     virtual std::optional<QString> openFileName(const FileDialogRequest& request) = 0;
     virtual std::optional<QString> saveFileName(const FileDialogRequest& request) = 0;
+    // The font dialog, modal, starting on font: the font chosen, or nothing when cancelled.
+    virtual std::optional<FontChoice> chooseFont(const FontChoice& font) = 0;
 
     // The application title, caption of every error report.
     const QString& title() const { return title_; }
@@ -124,6 +137,7 @@ public:
     void showHelp(const QString& path) override;
     std::optional<QString> openFileName(const FileDialogRequest& request) override;
     std::optional<QString> saveFileName(const FileDialogRequest& request) override;
+    std::optional<FontChoice> chooseFont(const FontChoice& font) override;
 
 private:
     QPointer<QWidget> parent_;
@@ -152,6 +166,9 @@ public:
     // QString is the chosen path, anything else (and no answer) cancels.
     std::optional<QString> openFileName(const FileDialogRequest& request) override;
     std::optional<QString> saveFileName(const FileDialogRequest& request) override;
+    // Records the starting face as the call's text; a scripted FontChoice is chosen, anything
+    // else (and no answer) cancels.
+    std::optional<FontChoice> chooseFont(const FontChoice& font) override;
 
     // Queues the answer for the next call of kind (for messageBox: an IDxxx).
     void script(const QString& kind, const QVariant& answer) { answers_[kind].push_back(answer); }

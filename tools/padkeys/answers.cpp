@@ -67,6 +67,14 @@ std::optional<QString> PadDialogs::saveFileName(const FileDialogRequest& request
     return withDefaultSuffix(resolve(chosen), request.defaultSuffix);
 }
 
+std::optional<FontChoice> PadDialogs::chooseFont(const FontChoice&) {
+    const std::optional<Answer> answer =
+        take(QStringLiteral("the Font dialog"), {Kind::Font, Kind::Cancel});
+    if (!answer || answer->kind == Kind::Cancel) return std::nullopt;
+    return FontChoice{answer->face,      answer->size,      answer->bold,  answer->italic,
+                      answer->underline, answer->strikeout, answer->colour};
+}
+
 std::optional<PadDialogs::Answer> PadDialogs::take(const QString& what,
                                                    const std::vector<Kind>& kinds) {
     if (failure_) return std::nullopt;

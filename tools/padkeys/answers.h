@@ -47,6 +47,7 @@ public:
     void showHelp(const QString&) override {}
     std::optional<QString> openFileName(const FileDialogRequest& request) override;
     std::optional<QString> saveFileName(const FileDialogRequest& request) override;
+    std::optional<FontChoice> chooseFont(const FontChoice& font) override;
 
 private:
     // The next answer if it is one of kinds; else records the failure for the dialog named

@@ -2,6 +2,7 @@
 // and prints, after each step, what the Scratchpad shows as one JSON line.
 #include "rtf/attributes.h"
 #include "scratchpad/document.h"
+#include "scratchpad/format.h"
 #include "shell/application.h"
 #include "shell/inifile.h"
 #include "shell/zarvelf.h"
@@ -22,9 +23,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
-#include <QTextBlock>
 #include <QTextEdit>
-#include <QTextList>
 
 #include <iostream>
 #include <optional>
@@ -293,41 +292,26 @@ std::string tools(const TForm1& f) {
     return tools.add("size", jsonString(f.fontsize->text())).text();
 }
 
-QString alignmentName(Qt::Alignment alignment) {
-    switch (alignment & Qt::AlignHorizontal_Mask & ~Qt::AlignAbsolute) {
-    case Qt::AlignHCenter:
-        return QStringLiteral("center");
-    case Qt::AlignRight:
-        return QStringLiteral("right");
-    case Qt::AlignJustify:
-        return QStringLiteral("justify");
-    default:
-        return QStringLiteral("left");
-    }
+QString alignmentName(rtf::Align align) {
+    static const char* const names[] = {"left", "center", "right", "justify"};
+    return QString::fromLatin1(names[int(align)]);
 }
 
 std::string format(const TForm1& f) {
     const QTextEdit& editor = *f.editor;
-    const QTextDocument& doc = *editor.document();
-    const QTextCharFormat chars = editor.currentCharFormat();
-    const double size = chars.hasProperty(QTextFormat::FontPointSize) && chars.fontPointSize() > 0
-                            ? chars.fontPointSize()
-                            : rtf::defaultPointSize(doc);
-    const QColor colour = rtf::hasAutomaticColor(chars) ? editor.palette().color(QPalette::Text)
-                                                        : chars.foreground().color();
-    QString face = rtf::faceName(chars);
-    if (face.isEmpty()) face = rtf::defaultFace(doc);
-    const QTextBlock block = doc.findBlock(editor.textCursor().selectionStart());
+    const format::ToolState state = format::readToolState(editor.textCursor());
+    const QColor colour =
+        state.colour.isValid() ? state.colour : editor.palette().color(QPalette::Text);
     return JsonObject()
-        .add("bold", jsonBool(rtf::isBold(chars)))
-        .add("italic", jsonBool(chars.fontItalic()))
-        .add("underline", jsonBool(rtf::isUnderlined(chars)))
-        .add("strikeout", jsonBool(chars.fontStrikeOut()))
-        .add("size", jsonNumber(size))
+        .add("bold", jsonBool(state.bold))
+        .add("italic", jsonBool(state.italic))
+        .add("underline", jsonBool(state.underline))
+        .add("strikeout", jsonBool(state.strikeOut))
+        .add("size", jsonNumber(state.pointSize))
         .add("color", jsonString(colour.name(QColor::HexRgb)))
-        .add("face", jsonString(face))
-        .add("bullet", jsonBool(block.textList() != nullptr))
-        .add("align", jsonString(alignmentName(block.blockFormat().alignment())))
+        .add("face", jsonString(state.face))
+        .add("bullet", jsonBool(state.bullet))
+        .add("align", jsonString(alignmentName(state.align)))
         .text();
 }
 

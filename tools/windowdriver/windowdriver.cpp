@@ -219,7 +219,12 @@ void WindowDriver::choose(QAction* item) {
         if (auto* menu = qobject_cast<QMenu*>(owner)) menus << menu;
     for (QMenu* menu : menus)
         Q_EMIT menu->aboutToShow();
-    for (QMenu* menu : menus)
-        Q_EMIT menu->aboutToHide();
+    for (QMenu* menu : menus) {
+        // A pop-up that a step opened on screen (the colour pop-up) closes as on a click.
+        if (menu->isVisible())
+            menu->hide();
+        else
+            Q_EMIT menu->aboutToHide();
+    }
     if (item->isEnabled()) item->trigger();
 }
