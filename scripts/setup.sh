@@ -3,7 +3,9 @@
 # A machine that already has them installs nothing.
 set -euo pipefail
 
-packages=(cmake g++ make pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev libgtest-dev fonts-liberation locales)
+# poppler-utils: the printing tests read the printed PDFs back with pdftotext and pdfinfo.
+packages=(cmake g++ make pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev libgtest-dev fonts-liberation locales
+    poppler-utils)
 [ "${ZARVEL_SETUP_EXTRA:-}" ] && read -r -a extra <<<"$ZARVEL_SETUP_EXTRA" && packages+=("${extra[@]}")
 
 missing=()

@@ -4,6 +4,7 @@
 
 #include "scratchpad/document.h"
 #include "scratchpad/editing.h"
+#include "scratchpad/printing.h"
 #include "scratchpad/search.h"
 #include "shell/layout.h"
 #include "shell/pictures.h"
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTextEdit>
 
@@ -201,6 +203,8 @@ void buildEditMenus(TForm1& form) {
         {&TForm1::savee, &TForm1::saveeClick},
         {&TForm1::savease, &TForm1::saveaseClick},
         {&TForm1::closee, &TForm1::closeeClick},
+        {&TForm1::printe, &TForm1::printeClick},
+        {&TForm1::PrintSetup1, &TForm1::PrintSetup1Click},
         {&TForm1::undoe, &TForm1::undoeClick},
         {&TForm1::cute, &TForm1::cuteClick},
         {&TForm1::copye, &TForm1::copyeClick},
@@ -377,4 +381,22 @@ void TForm1::replacedlgReplace(QObject*) {
     if (caret < 0) return searchUnsuccessful(*this);
     select(*editor, caret, 0);
     focusEditor(*this);
+}
+
+namespace {
+
+// Made at its first use: asking the print system for its printers can take a while.
+QPrinter& currentPrinter(TForm1& form) {
+    if (!form.Printer) form.Printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *form.Printer;
+}
+
+} // namespace
+
+void TForm1::printeClick(QObject*) {
+    printDocument(*editor->document(), currentPrinter(*this), document->DocumentName);
+}
+
+void TForm1::PrintSetup1Click(QObject*) {
+    dialogs().printSetup(currentPrinter(*this));
 }

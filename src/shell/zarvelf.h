@@ -18,6 +18,7 @@ class QMenu;
 class QPushButton;
 class QTextEdit;
 class QFrame;
+class QPrinter;
 class Dialogs;
 class MenuKeyRouter;
 class TSpeedButton;
@@ -164,6 +165,9 @@ public:
     std::unique_ptr<ScratchpadDocument> document;
     TFindDialog* finddlg;
     TReplaceDialog* replacedlg;
+    // The current printer and its settings, for the program's life; made at the first Print or
+    // Print Setup (src/scratchpad/printing.h).
+    std::unique_ptr<QPrinter> Printer;
 
     void openeClick(QObject* Sender);
     void saveeClick(QObject* Sender);
@@ -191,6 +195,8 @@ public:
     // the selection.
     void finddlgFind(QObject* Sender);
     void replacedlgReplace(QObject* Sender);
+    void printeClick(QObject* Sender);
+    void PrintSetup1Click(QObject* Sender);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
