@@ -3,7 +3,9 @@
 # A machine that already has them installs nothing.
 set -euo pipefail
 
+# poppler-utils: the printing tests read the printed PDFs back with pdftotext and pdfinfo.
 packages=(cmake g++ make pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev libgtest-dev fonts-liberation locales
+    poppler-utils
     # The installation's checks and the Debian package: desktop entry and AppStream validators,
     # dpkg-shlibdeps for the package's dependencies, file for CPack and the icon sizes.
     desktop-file-utils appstream dpkg-dev file gzip)

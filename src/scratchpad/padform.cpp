@@ -5,6 +5,7 @@
 #include "scratchpad/document.h"
 #include "scratchpad/editing.h"
 #include "scratchpad/format.h"
+#include "scratchpad/printing.h"
 #include "scratchpad/search.h"
 #include "shell/layout.h"
 #include "shell/pictures.h"
@@ -23,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPrinter>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTextEdit>
@@ -311,6 +313,8 @@ void buildEditMenus(TForm1& form) {
         {&TForm1::savee, &TForm1::saveeClick},
         {&TForm1::savease, &TForm1::saveaseClick},
         {&TForm1::closee, &TForm1::closeeClick},
+        {&TForm1::printe, &TForm1::printeClick},
+        {&TForm1::PrintSetup1, &TForm1::PrintSetup1Click},
         {&TForm1::undoe, &TForm1::undoeClick},
         {&TForm1::cute, &TForm1::cuteClick},
         {&TForm1::copye, &TForm1::copyeClick},
@@ -556,4 +560,22 @@ void TForm1::fonteClick(QObject*) {
 
 void TForm1::editorSelectionChange(QObject*) {
     showToolState(*this, format::readToolState(editor->textCursor()));
+}
+
+namespace {
+
+// Made at its first use: asking the print system for its printers can take a while.
+QPrinter& currentPrinter(TForm1& form) {
+    if (!form.Printer) form.Printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *form.Printer;
+}
+
+} // namespace
+
+void TForm1::printeClick(QObject*) {
+    printDocument(*editor->document(), currentPrinter(*this), document->DocumentName);
+}
+
+void TForm1::PrintSetup1Click(QObject*) {
+    dialogs().printSetup(currentPrinter(*this));
 }

@@ -20,6 +20,7 @@ class QMenu;
 class QPushButton;
 class QTextEdit;
 class QFrame;
+class QPrinter;
 class Dialogs;
 class MenuKeyRouter;
 class TSpeedButton;
@@ -171,6 +172,9 @@ public:
     TFindDialog* finddlg;
     TReplaceDialog* replacedlg;
     QAction *Red1, *Green1, *Lime1, *Blue1, *Black1, *White1; // colorpop's items
+    // The current printer and its settings, for the program's life; made at the first Print or
+    // Print Setup (src/scratchpad/printing.h).
+    std::unique_ptr<QPrinter> Printer;
 
     void openeClick(QObject* Sender);
     void saveeClick(QObject* Sender);
@@ -216,6 +220,8 @@ public:
     void fontsizeKeyPress(QObject* Sender, QChar& Key);
     void fonteClick(QObject* Sender);
     void editorSelectionChange(QObject* Sender);
+    void printeClick(QObject* Sender);
+    void PrintSetup1Click(QObject* Sender);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

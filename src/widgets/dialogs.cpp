@@ -6,8 +6,16 @@
 #include <QDialog>
 
 #include <QAbstractButton>
+#include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QGroupBox>
 #include <QMessageBox>
+#include <QPageLayout>
+#include <QPrintDialog>
+#include <QPrintEngine>
+#include <QPrinter>
+#include <QPushButton>
 #include <QScreen>
 #include <QtGlobal>
 
@@ -83,6 +91,11 @@ int Dialogs::defaultAnswer(unsigned flags) {
     return index < answers.size() ? answers[index] : answers.front();
 }
 
+void Dialogs::choosePdfFile(QPrinter& printer, const QString& path) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+}
+
 void Dialogs::attach(QObject* owner, Dialogs* dialogs) {
     owner->setProperty(DialogsProperty, QVariant::fromValue(static_cast<void*>(dialogs)));
 }
@@ -138,6 +151,95 @@ void QtDialogs::showHelp(const QString& path) {
 
 namespace {
 
+// What the print dialog may change on its printer. Qt's dialog switches the printer as soon as
+// another entry of its list is picked (measured: picking "Print to File (PDF)" and cancelling
+// left a CUPS printer turned into a PDF printer without a file); these are put back then.
+class PrinterSettings {
+public:
+    explicit PrinterSettings(const QPrinter& printer)
+        : format_(printer.outputFormat()), name_(printer.printerName()),
+          file_(printer.outputFileName()), layout_(printer.pageLayout()),
+          copies_(printer.copyCount()), collate_(printer.collateCopies()),
+          duplex_(printer.duplex()), colour_(printer.colorMode()), order_(printer.pageOrder()) {}
+
+    void restore(QPrinter& printer) const {
+        if (format_ == QPrinter::NativeFormat) {
+            printer.setOutputFileName(file_);
+            printer.setOutputFormat(QPrinter::NativeFormat);
+            printer.setPrinterName(name_);
+        } else {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            // Not setOutputFileName: an empty name would switch the printer to NativeFormat.
+            printer.printEngine()->setProperty(QPrintEngine::PPK_OutputFileName, file_);
+        }
+        printer.setPageLayout(layout_);
+        printer.setCopyCount(copies_);
+        printer.setCollateCopies(collate_);
+        printer.setDuplex(duplex_);
+        printer.setColorMode(colour_);
+        printer.setPageOrder(order_);
+    }
+
+private:
+    QPrinter::OutputFormat format_;
+    QString name_, file_;
+    QPageLayout layout_;
+    int copies_;
+    bool collate_;
+    QPrinter::DuplexMode duplex_;
+    QPrinter::ColorMode colour_;
+    QPrinter::PageOrder order_;
+};
+
+// Hides the margin fields of the page set-up that the print dialog's Properties button shows,
+// while that dialog runs: Print lays the notes out over the printer's whole printable area,
+// whatever margins they would hold. Found by Qt's object names; without them nothing is hidden.
+class HidePageMargins : public QObject {
+public:
+    explicit HidePageMargins(QDialog& dialog) : dialog_(dialog) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() != QEvent::Show || !object->isWidgetType()) return false;
+        auto* window = static_cast<QWidget*>(object);
+        if (!window->isWindow() || !isInside(window)) return false;
+        if (auto* margin = window->findChild<QWidget*>(QStringLiteral("topMargin")))
+            if (auto* box = qobject_cast<QGroupBox*>(margin->parentWidget())) box->hide();
+        return false;
+    }
+
+private:
+    bool isInside(const QObject* object) const {
+        for (; object; object = object->parent())
+            if (object == &dialog_) return true;
+        return false;
+    }
+
+    QDialog& dialog_;
+};
+
+} // namespace
+
+bool QtDialogs::printSetup(QPrinter& printer) {
+    // Qt's print dialog, the one that lists the CUPS printers and the PDF file printer, shown
+    // as a set-up dialog: it confirms a choice and prints nothing, and offers no page range or
+    // selection, since Print always prints the whole document.
+    const PrinterSettings before(printer);
+    QPrintDialog dialog(&printer, parent_);
+    dialog.setWindowTitle(QStringLiteral("Print Setup"));
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+    for (QDialogButtonBox* buttons : dialog.findChildren<QDialogButtonBox*>())
+        if (QPushButton* confirm = buttons->button(QDialogButtonBox::Ok))
+            confirm->setText(QStringLiteral("OK"));
+    HidePageMargins hideMargins(dialog);
+    if (dialog.exec() == QDialog::Accepted) return true;
+    before.restore(printer);
+    return false;
+}
+
+namespace {
+
 std::optional<QString> runFileDialog(QWidget* parent, const FileDialogRequest& request,
                                      QFileDialog::AcceptMode mode) {
     QFileDialog dialog(parent, request.title);
@@ -189,6 +291,13 @@ int ScriptedDialogs::execModal(QDialog& dialog) {
 
 void ScriptedDialogs::showHelp(const QString& path) {
     answer({HelpKind, path, {}, 0, {}}, {});
+}
+
+bool ScriptedDialogs::printSetup(QPrinter& printer) {
+    const QVariant chosen = answer({PrintSetupKind, {}, QStringLiteral("Print Setup"), 0, {}}, {});
+    if (chosen.typeId() != QMetaType::QString) return false;
+    choosePdfFile(printer, chosen.toString());
+    return true;
 }
 
 std::optional<QString> ScriptedDialogs::openFileName(const FileDialogRequest& request) {

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class QDialog;
+class QPrinter;
 
 #include <deque>
 #include <exception>
@@ -80,6 +81,7 @@ public:
     static inline const QString OpenKind = QStringLiteral("open");
     static inline const QString SaveKind = QStringLiteral("save");
     static inline const QString FontKind = QStringLiteral("font");
+    static inline const QString PrintSetupKind = QStringLiteral("printSetup");
 
     virtual ~Dialogs() = default;
 
@@ -93,6 +95,10 @@ public:
     // Opens the help window on the help file at path (found by the caller; it may not exist,
     // and then the window says so). Does not wait for the window to close.
     virtual void showHelp(const QString& path) = 0;
+    // The printer set-up dialog on printer: confirming leaves the chosen printer and its paper
+    // and orientation in printer for later prints; cancelling leaves printer as it was. Prints
+    // nothing. Returns whether it was confirmed.
+    virtual bool printSetup(QPrinter& printer) = 0;
     // The file dialogs: the chosen path, or nothing when the user cancelled. The open dialog
     // accepts the name of a file that does not exist (opening it then fails); the save dialog
     // adds the extension of its filter to a name without one and asks before it lets an
@@ -114,6 +120,9 @@ public:
     static std::vector<int> answersOf(unsigned flags);
     // What Enter would answer: the MB_DEFBUTTONn button, the first when out of range.
     static int defaultAnswer(unsigned flags);
+    // Makes printer the PDF file printer writing to path, as choosing "Print to File (PDF)"
+    // in the print set-up dialog does.
+    static void choosePdfFile(QPrinter& printer, const QString& path);
 
     // Makes dialogs the one that handlers inside owner (usually the main window) report to.
     // The layer's own widgets and timers find it through their parent chain, so their
@@ -135,6 +144,7 @@ public:
     int messageBox(const QString& text, const QString& caption, unsigned flags) override;
     int execModal(QDialog& dialog) override;
     void showHelp(const QString& path) override;
+    bool printSetup(QPrinter& printer) override;
     std::optional<QString> openFileName(const FileDialogRequest& request) override;
     std::optional<QString> saveFileName(const FileDialogRequest& request) override;
     std::optional<FontChoice> chooseFont(const FontChoice& font) override;
@@ -162,6 +172,9 @@ public:
     int execModal(QDialog& dialog) override;
     // Records path as the call's text.
     void showHelp(const QString& path) override;
+    // Records "Print Setup" as the call's caption; a scripted QString confirms the PDF file
+    // printer writing to that path, anything else (and no answer) cancels.
+    bool printSetup(QPrinter& printer) override;
     // Record the request's title as the caption and its file name as the text; a scripted
     // QString is the chosen path, anything else (and no answer) cancels.
     std::optional<QString> openFileName(const FileDialogRequest& request) override;

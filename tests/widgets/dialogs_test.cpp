@@ -4,7 +4,13 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPageLayout>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTimer>
 
@@ -203,6 +209,135 @@ TEST(QtDialogs, ErrorReportIsAStopBoxWithOk) {
     EXPECT_EQ(seen.text, "Floating point overflow.");
     EXPECT_EQ(seen.icon, QMessageBox::Critical);
     EXPECT_EQ(seen.buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
+}
+
+TEST(ScriptedDialogs, PrintSetupChoosesAPdfFileOrCancels) {
+    ScriptedDialogs dialogs;
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName("/tmp/before.pdf");
+    dialogs.script(Dialogs::PrintSetupKind, QVariant());
+    EXPECT_FALSE(dialogs.printSetup(printer));
+    EXPECT_EQ(printer.outputFileName(), "/tmp/before.pdf");
+    // A name without ".pdf" is a PDF file all the same.
+    dialogs.script(Dialogs::PrintSetupKind, QStringLiteral("/tmp/notes"));
+    EXPECT_TRUE(dialogs.printSetup(printer));
+    EXPECT_EQ(printer.outputFormat(), QPrinter::PdfFormat);
+    EXPECT_EQ(printer.outputFileName(), "/tmp/notes");
+    // No answer cancels.
+    EXPECT_FALSE(dialogs.printSetup(printer));
+    ASSERT_EQ(dialogs.calls().size(), 3u);
+    EXPECT_EQ(dialogs.calls()[1].kind, Dialogs::PrintSetupKind);
+    EXPECT_EQ(dialogs.calls()[1].caption, "Print Setup");
+}
+
+// Acts on Qt's print dialog when the next event loop turn shows it.
+void onPrintDialog(std::function<void(QPrintDialog&)> act) {
+    QTimer::singleShot(0, qApp, [act] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        if (!dialog) {
+            ADD_FAILURE() << "no print dialog shown";
+            if (QWidget* other = QApplication::activeModalWidget()) other->close();
+            return;
+        }
+        act(*dialog);
+    });
+}
+
+TEST(QtDialogs, PrintSetupIsQtsPrintDialogConfirmingAChoice) {
+    QPrinter printer(QPrinter::HighResolution);
+    QtDialogs dialogs;
+    QString title;
+    QStringList buttons;
+    bool pdfListed = false;
+    onPrintDialog([&](QPrintDialog& dialog) {
+        title = dialog.windowTitle();
+        for (QDialogButtonBox* box : dialog.findChildren<QDialogButtonBox*>())
+            for (QAbstractButton* button : box->buttons())
+                buttons << button->text();
+        auto* list = dialog.findChild<QComboBox*>("printers");
+        auto* file = dialog.findChild<QLineEdit*>("filename");
+        if (!list || !file) return dialog.reject();
+        pdfListed = list->findText("Print to File (PDF)") >= 0;
+        list->setCurrentIndex(list->findText("Print to File (PDF)"));
+        file->setText("/tmp/chosen.pdf");
+        dialog.accept();
+    });
+    EXPECT_TRUE(dialogs.printSetup(printer));
+    EXPECT_EQ(title, "Print Setup");
+    // It confirms a choice: its button does not say Print.
+    EXPECT_TRUE(buttons.contains("OK"));
+    EXPECT_FALSE(buttons.contains("&Print"));
+    EXPECT_TRUE(pdfListed);
+    EXPECT_EQ(printer.outputFormat(), QPrinter::PdfFormat);
+    EXPECT_EQ(printer.outputFileName(), "/tmp/chosen.pdf");
+}
+
+TEST(QtDialogs, PrintSetupOffersPaperAndOrientationButNoMargins) {
+    // Print always uses the whole printable area: margins there would do nothing.
+    QPrinter printer(QPrinter::HighResolution);
+    QtDialogs dialogs;
+    bool marginsShown = true, orientationShown = false, paperShown = false;
+    onPrintDialog([&](QPrintDialog& dialog) {
+        auto* properties = dialog.findChild<QPushButton*>("properties");
+        if (!properties) return dialog.reject();
+        QTimer::singleShot(0, qApp, [&] {
+            QWidget* page = QApplication::activeModalWidget();
+            if (!page || page == &dialog) return dialog.reject();
+            const auto shown = [page](const char* name) {
+                QWidget* field = page->findChild<QWidget*>(name);
+                return field && field->isVisibleTo(page);
+            };
+            marginsShown = shown("topMargin") || shown("leftMargin");
+            orientationShown = shown("landscape");
+            paperShown = shown("pageSizeCombo");
+            page->close();
+            dialog.reject();
+        });
+        properties->click();
+    });
+    EXPECT_FALSE(dialogs.printSetup(printer));
+    EXPECT_FALSE(marginsShown);
+    EXPECT_TRUE(orientationShown);
+    EXPECT_TRUE(paperShown);
+}
+
+TEST(QtDialogs, CancellingPrintSetupPutsThePrinterBack) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName("/tmp/kept.pdf");
+    printer.setPageSize(QPageSize(QPageSize::A5));
+    printer.setPageOrientation(QPageLayout::Landscape);
+    printer.setCopyCount(2);
+    const QPageLayout layout = printer.pageLayout();
+    QtDialogs dialogs;
+    onPrintDialog([&printer](QPrintDialog& dialog) {
+        // What Qt's dialog does at once when another entry of its list is picked (measured
+        // with a CUPS printer: it becomes a PDF printer without a file), and more.
+        printer.setOutputFileName(QString());
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setPageSize(QPageSize(QPageSize::Letter));
+        printer.setPageOrientation(QPageLayout::Portrait);
+        printer.setCopyCount(1);
+        dialog.reject();
+    });
+    EXPECT_FALSE(dialogs.printSetup(printer));
+    EXPECT_EQ(printer.outputFormat(), QPrinter::PdfFormat);
+    EXPECT_EQ(printer.outputFileName(), "/tmp/kept.pdf");
+    EXPECT_TRUE(printer.pageLayout().isEquivalentTo(layout));
+    EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
+    EXPECT_EQ(printer.copyCount(), 2);
+
+    // A printer without a file stays one (an empty name must not make it a system printer).
+    QPrinter none(QPrinter::HighResolution);
+    ASSERT_EQ(none.outputFormat(), QPrinter::PdfFormat);
+    onPrintDialog([&none](QPrintDialog& dialog) {
+        none.setOutputFileName("/tmp/picked.pdf");
+        dialog.reject();
+    });
+    EXPECT_FALSE(dialogs.printSetup(none));
+    EXPECT_EQ(none.outputFormat(), QPrinter::PdfFormat);
+    EXPECT_EQ(none.outputFileName(), "");
 }
 
 } // namespace

@@ -52,6 +52,14 @@ int PadDialogs::execModal(QDialog& dialog) {
     return QDialog::Rejected;
 }
 
+bool PadDialogs::printSetup(QPrinter& printer) {
+    const std::optional<Answer> answer =
+        take(QStringLiteral("the Print Setup dialog"), {Kind::PrintSetup, Kind::Cancel});
+    if (!answer || answer->kind == Kind::Cancel) return false;
+    choosePdfFile(printer, resolve(answer->path));
+    return true;
+}
+
 std::optional<QString> PadDialogs::openFileName(const FileDialogRequest& request) {
     const std::optional<Answer> answer =
         take(QStringLiteral("the %1 dialog").arg(request.title), {Kind::Open, Kind::Cancel});

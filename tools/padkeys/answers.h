@@ -45,6 +45,9 @@ public:
     int execModal(QDialog& dialog) override;
     // The help window does not wait for the user and asks nothing.
     void showHelp(const QString&) override {}
+    // "answer printsetup PATH" confirms the PDF file printer writing to PATH; "answer cancel"
+    // cancels.
+    bool printSetup(QPrinter& printer) override;
     std::optional<QString> openFileName(const FileDialogRequest& request) override;
     std::optional<QString> saveFileName(const FileDialogRequest& request) override;
     std::optional<FontChoice> chooseFont(const FontChoice& font) override;

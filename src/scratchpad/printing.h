@@ -1,0 +1,39 @@
+#pragma once
+
+#include "common/apperror.h"
+
+#include <QRect>
+#include <QString>
+
+class QPrinter;
+class QTextDocument;
+
+// Printing the Scratchpad's notes: our own page loop over the whole printable area, since
+// QTextDocument::print adds 2 cm margins and page numbers of its own.
+
+// A failure of the printing system; what() is the message of the error report.
+class PrintError : public AppError {
+public:
+    explicit PrintError(const QString& message) : AppError(message.toStdString()) {}
+};
+
+// The message when there is nothing to print on: no printer installed or none chosen.
+inline const QString NoPrinterMessage = QStringLiteral(
+    "There is no printer to print on: install one, or choose Print to File (PDF) in Print Setup");
+
+// Whether printer can print: a printer of the system, or a PDF file printer with its file.
+// A QPrinter made where no printer is installed is a PDF printer without a file, which would
+// print nothing and report no error.
+bool hasPrinter(const QPrinter& printer);
+
+// The printable area of the printer's page, in device pixels from the paper's top-left corner:
+// the paper less the device's unprintable edges, whatever margins the printer's page layout
+// holds (Qt's own default margins are not the printer's).
+QRect printableArea(const QPrinter& printer);
+
+// Prints the whole of document on printer as one job titled title: a clone of the document is
+// laid out for the printable area, without margins, and printed page after page, each page
+// filled before the next. The document and the printer's settings stay as they were. Throws
+// PrintError, before anything is written, when there is no printer or its output cannot be
+// started, and when the job fails.
+void printDocument(const QTextDocument& document, QPrinter& printer, const QString& title);
