@@ -11,6 +11,7 @@
 #include "widgets/updown.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -29,7 +30,8 @@ constexpr int ClientHeight = 424;
 TForm1::TForm1(Dialogs& dialogs, QWidget* parent) : QMainWindow(parent), dialogs_(dialogs) {
     Dialogs::attach(this, &dialogs_);
     setWindowTitle(QStringLiteral("Zarvel Conversion Calculator"));
-    setWindowIcon(drawPicture(Picture::ApplicationIcon));
+    // The application's icon, drawn once at start-up; drawn here only without one.
+    if (QApplication::windowIcon().isNull()) setWindowIcon(drawPicture(Picture::ApplicationIcon));
     setFont(layout::faceFont("MS Sans Serif", 11));
 
     buildClient();
