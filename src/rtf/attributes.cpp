@@ -30,12 +30,22 @@ bool hasAutomaticColor(const QTextCharFormat& f) {
     return !f.hasProperty(QTextFormat::ForegroundBrush) || f.foreground().style() == Qt::NoBrush;
 }
 
+namespace {
+constexpr int faceNameProperty = QTextFormat::UserProperty + 0x7274;
+} // namespace
+
 QString faceName(const QTextCharFormat& f) {
+    if (f.hasProperty(faceNameProperty)) return f.stringProperty(faceNameProperty);
     if (f.hasProperty(QTextFormat::FontFamilies)) {
         const QStringList names = f.fontFamilies().toStringList();
         if (!names.isEmpty()) return names.first();
     }
     return {};
+}
+
+void setFace(QTextCharFormat& f, const QString& face, const QString& shown) {
+    f.setFontFamilies(QStringList{shown});
+    f.setProperty(faceNameProperty, face);
 }
 
 Pitch pitch(const QTextCharFormat& f) {

@@ -23,7 +23,12 @@ int halfPoints(double points);
 bool isBold(const QTextCharFormat& f);
 bool isUnderlined(const QTextCharFormat& f);
 bool hasAutomaticColor(const QTextCharFormat& f);
+// The face a format names, as files state it.
 QString faceName(const QTextCharFormat& f);
+// Names face for f, shown in the family shown (face itself where the machine has it, else the
+// family standing in for it): fontFamilies holds shown, and the name goes into a property of
+// our own that faceName reads.
+void setFace(QTextCharFormat& f, const QString& face, const QString& shown);
 Pitch pitch(const QTextCharFormat& f);
 void setPitch(QTextCharFormat& f, Pitch p);
 Family family(const QTextCharFormat& f);

@@ -1,7 +1,13 @@
 #include "rtf/builder.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QFont>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QGuiApplication>
+#include <QHash>
+#include <QSet>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -15,14 +21,47 @@ namespace {
 // split into lists of this many; a disc bullet looks the same in either.
 constexpr int maxListItems = 256;
 
-// QTextDocument finds a format by a hash that ignores the face list, so formats that differ only
-// in their face share one bucket and every insert compares against all of them: quadratic in
-// the number of faces. Past a handful of faces the name also goes into a property of our own
-// that the hash does see. Nothing reads it; the writer ignores it.
-constexpr int faceKeyProperty = QTextFormat::UserProperty + 0x7274;
-constexpr std::size_t facesBeforeKey = 32;
+// How many faces the machine lacks are shown as the font matching would show them; past that a
+// file names faces by the thousand, and each more face stands in by the default family of its
+// kind, so that it costs no font of its own.
+constexpr int matchedStandIns = 64;
 
-QTextCharFormat toCharFormat(const RunFormat& f, const std::vector<Face>& faces, bool faceKey) {
+// The family each used face is shown in: the face where installed; else what the font matching
+// chooses for it (the start-up substitutions, the system's aliases and fallbacks), for the first
+// faces; else the default family of the face's kind. Without a GUI application there are no
+// fonts to ask, and each face is shown by its name.
+std::vector<QString> shownFamilies(const std::vector<Face>& faces, const std::vector<bool>& used) {
+    std::vector<QString> shown(faces.size());
+    const bool fonts = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
+    QSet<QString> installed;
+    if (fonts)
+        for (const QString& family : QFontDatabase::families())
+            installed.insert(family.toCaseFolded());
+    QHash<QString, QString> known;
+    int matched = 0;
+    for (std::size_t i = 0; i < faces.size(); ++i) {
+        const QString name = faces[i].name.trimmed();
+        if (!used[i] || name.isEmpty()) continue;
+        if (!fonts || installed.contains(name.toCaseFolded())) {
+            shown[i] = name;
+        } else if (const auto it = known.constFind(name); it != known.cend()) {
+            shown[i] = *it;
+        } else {
+            QFont font(name);
+            QTextCharFormat kind;
+            setFamily(kind, faces[i].family);
+            if (kind.hasProperty(QTextFormat::FontStyleHint))
+                font.setStyleHint(QFont::StyleHint(kind.fontStyleHint()));
+            shown[i] =
+                matched++ < matchedStandIns ? QFontInfo(font).family() : font.defaultFamily();
+            known.insert(name, shown[i]);
+        }
+    }
+    return shown;
+}
+
+QTextCharFormat toCharFormat(const RunFormat& f, const std::vector<Face>& faces,
+                             const std::vector<QString>& shown) {
     QTextCharFormat c;
     c.setFontWeight((f.flags & RunFormat::Bold) ? QFont::Bold : QFont::Normal);
     c.setFontItalic(f.flags & RunFormat::Italic);
@@ -33,8 +72,10 @@ QTextCharFormat toCharFormat(const RunFormat& f, const std::vector<Face>& faces,
     if (f.face >= 0) {
         const Face& face = faces[std::size_t(f.face)];
         const QString name = face.name.trimmed();
-        if (!name.isEmpty()) c.setFontFamilies(QStringList{name});
-        if (faceKey) c.setProperty(faceKeyProperty, name);
+        // The name always goes into the property as well: QTextDocument finds a format by a
+        // hash that ignores the face list, so formats differing only in their face would share
+        // one bucket and make building quadratic in the number of faces.
+        if (!name.isEmpty()) setFace(c, name, shown[std::size_t(f.face)]);
         setPitch(c, face.pitch);
         setFamily(c, face.family);
     }
@@ -50,14 +91,11 @@ void build(const ParsedDocument& parsed, QTextDocument& doc) {
     std::vector<QTextCharFormat> formats;
     formats.reserve(parsed.formats.size());
     std::vector<bool> faceUsed(parsed.faces.size());
-    std::size_t faces = 0;
     for (const RunFormat& f : parsed.formats)
-        if (f.face >= 0 && !faceUsed[std::size_t(f.face)]) {
-            faceUsed[std::size_t(f.face)] = true;
-            ++faces;
-        }
+        if (f.face >= 0) faceUsed[std::size_t(f.face)] = true;
+    const std::vector<QString> shown = shownFamilies(parsed.faces, faceUsed);
     for (const RunFormat& f : parsed.formats)
-        formats.push_back(toCharFormat(f, parsed.faces, faces > facesBeforeKey));
+        formats.push_back(toCharFormat(f, parsed.faces, shown));
     const QTextCharFormat none;
     auto format = [&](int id) -> const QTextCharFormat& {
         return id < 0 ? none : formats[std::size_t(id)];

@@ -20,7 +20,10 @@ class QTextDocument;
 //   (a pixel size counts at 96 dpi), or 12 pt when that is unknown.
 // - colour: automatic colour is NO ForegroundBrush property; an explicit colour, black
 //   included, is a solid ForegroundBrush. The two stay different through a round trip.
-// - face: fontFamilies() first entry; none means the document's default font. Pitch is
+// - face: a property of our own (set and read by setFace/faceName in attributes.h), else
+//   fontFamilies() first entry; none means the document's default font. fontFamilies holds the
+//   family the face is shown in: the face itself where installed, else the family standing in
+//   for it, so that a file naming thousands of missing faces does not make as many fonts. Pitch is
 // FontFixedPitch: absent = default (\fprq0),
 //   true = fixed (\fprq1), false = variable (\fprq2). The RTF font family is FontStyleHint:
 //   absent = \fnil, Serif = \froman, SansSerif = \fswiss, TypeWriter = \fmodern,

@@ -144,7 +144,8 @@ FontChoice fontChoice(const ToolState& state) {
 
 QTextCharFormat fontFormat(const FontChoice& font, const ToolState& before) {
     QTextCharFormat f = colourFormat(font.colour);
-    f.setFontFamilies(QStringList{font.face});
+    // The face by its name, shown as the font matching shows it.
+    rtf::setFace(f, font.face, font.face);
     if (font.face != before.face) {
         // The pitch and family of the face that was there would misdescribe the new one.
         if (QFontDatabase::families().contains(font.face))

@@ -1,5 +1,6 @@
 // The Scratchpad's document commands over a bare editor with scripted dialogs; files live in a
 // fresh temporary directory.
+#include "rtf/attributes.h"
 #include "rtf/rtf.h"
 #include "scratchpad/document.h"
 #include "scratchpad/editing.h"
@@ -12,7 +13,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeData>
+#include <QSet>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -366,6 +369,43 @@ TEST_F(DocumentTest, LinksLeadToTheirNote) {
     document.save();
     EXPECT_TRUE(QFileInfo(path("dangling.rtf")).isSymLink());
     EXPECT_EQ(textOf(path("gone.rtf")), "still linked");
+}
+
+// Faces the machine lacks are shown in families it has, a file naming hundreds of them in a
+// handful, and every face is saved again under its own name.
+TEST_F(DocumentTest, MissingFacesAreShownByStandInsAndSavedByName) {
+    constexpr int Faces = 300;
+    QByteArray rtf = "{\\rtf1{\\fonttbl{\\f0\\fswiss Liberation Sans;}";
+    for (int i = 1; i <= Faces; ++i)
+        rtf += "{\\f" + QByteArray::number(i) + "\\froman Missing Face " + QByteArray::number(i) +
+               ";}";
+    rtf += "}";
+    for (int i = 0; i <= Faces; ++i)
+        rtf += "{\\f" + QByteArray::number(i) + " w" + QByteArray::number(i) + " }";
+    rtf += "}";
+    const QString file = writeFile("faces.rtf", rtf);
+
+    const auto faces = [](const QTextDocument& doc) {
+        QStringList names;
+        QSet<QString> shown;
+        for (auto it = doc.begin().begin(); !it.atEnd(); ++it) {
+            names << rtf::faceName(it.fragment().charFormat());
+            shown.insert(it.fragment().charFormat().fontFamilies().toStringList().value(0));
+        }
+        return std::pair{names, shown};
+    };
+    document.load(file);
+    const auto [names, shown] = faces(*editor.document());
+    ASSERT_EQ(names.size(), Faces + 1);
+    EXPECT_EQ(names.first(), "Liberation Sans");
+    EXPECT_EQ(names.last(), "Missing Face 300");
+    EXPECT_LE(shown.size(), 70) << "at most the matched stand-ins and a default family";
+    EXPECT_FALSE(shown.contains("Missing Face 300"));
+
+    document.save();
+    QTextDocument back;
+    rtf::loadDocument(file, back);
+    EXPECT_EQ(faces(back).first, names);
 }
 
 TEST_F(DocumentTest, SettingsThatCannotBeWrittenLeaveTheSavedDocumentCleanButTheCaptionOld) {
