@@ -10,6 +10,7 @@
 #include <QColor>
 #include <QElapsedTimer>
 #include <QFont>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -250,6 +251,9 @@ int main(int argc, char** argv) {
         stress(argc >= 3 ? std::atof(argv[2]) : 1);
         return 0;
     }
+    // The program has its font database loaded long before a read (the window needs it), and
+    // the reader asks it which faces are installed: load it here, before the steps fork.
+    QFontDatabase::families();
     QList<int> sizes;
     for (int i = 1; i < argc; ++i)
         sizes << std::atoi(argv[i]);

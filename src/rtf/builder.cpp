@@ -25,6 +25,8 @@ constexpr int maxListItems = 256;
 // file names faces by the thousand, and each more face stands in by the default family of its
 // kind, so that it costs no font of its own.
 constexpr int matchedStandIns = 64;
+// Past this many faces each one's name goes into the property (see toCharFormat).
+constexpr std::size_t facesBeforeKey = 32;
 
 // The family each used face is shown in: the face where installed; else what the font matching
 // chooses for it (the start-up substitutions, the system's aliases and fallbacks), for the first
@@ -61,7 +63,7 @@ std::vector<QString> shownFamilies(const std::vector<Face>& faces, const std::ve
 }
 
 QTextCharFormat toCharFormat(const RunFormat& f, const std::vector<Face>& faces,
-                             const std::vector<QString>& shown) {
+                             const std::vector<QString>& shown, bool manyFaces) {
     QTextCharFormat c;
     c.setFontWeight((f.flags & RunFormat::Bold) ? QFont::Bold : QFont::Normal);
     c.setFontItalic(f.flags & RunFormat::Italic);
@@ -72,10 +74,17 @@ QTextCharFormat toCharFormat(const RunFormat& f, const std::vector<Face>& faces,
     if (f.face >= 0) {
         const Face& face = faces[std::size_t(f.face)];
         const QString name = face.name.trimmed();
-        // The name always goes into the property as well: QTextDocument finds a format by a
-        // hash that ignores the face list, so formats differing only in their face would share
-        // one bucket and make building quadratic in the number of faces.
-        if (!name.isEmpty()) setFace(c, name, shown[std::size_t(f.face)]);
+        // A face shown in a stand-in keeps its name in a property. So does every face of a
+        // file with many: QTextDocument finds a format by a hash that ignores the face list, so
+        // formats differing only in their face would share one bucket and make building
+        // quadratic in the number of faces.
+        const QString& family = shown[std::size_t(f.face)];
+        if (!name.isEmpty()) {
+            if (family != name || manyFaces)
+                setFace(c, name, family);
+            else
+                c.setFontFamilies(QStringList{name});
+        }
         setPitch(c, face.pitch);
         setFamily(c, face.family);
     }
@@ -91,11 +100,15 @@ void build(const ParsedDocument& parsed, QTextDocument& doc) {
     std::vector<QTextCharFormat> formats;
     formats.reserve(parsed.formats.size());
     std::vector<bool> faceUsed(parsed.faces.size());
+    std::size_t faces = 0;
     for (const RunFormat& f : parsed.formats)
-        if (f.face >= 0) faceUsed[std::size_t(f.face)] = true;
+        if (f.face >= 0 && !faceUsed[std::size_t(f.face)]) {
+            faceUsed[std::size_t(f.face)] = true;
+            ++faces;
+        }
     const std::vector<QString> shown = shownFamilies(parsed.faces, faceUsed);
     for (const RunFormat& f : parsed.formats)
-        formats.push_back(toCharFormat(f, parsed.faces, shown));
+        formats.push_back(toCharFormat(f, parsed.faces, shown, faces > facesBeforeKey));
     const QTextCharFormat none;
     auto format = [&](int id) -> const QTextCharFormat& {
         return id < 0 ? none : formats[std::size_t(id)];

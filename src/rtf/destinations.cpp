@@ -9,7 +9,14 @@ namespace rtf::detail {
 void FontTable::word(Word w, int value, int param, CodePages& pages) {
     if (w == Word::Font) {
         fonts_.emplace_back();
-        indexByNumber_[param] = int(fonts_.size() - 1);
+        const int index = int(fonts_.size() - 1);
+        if (param >= 0 && param < denseNumbers) {
+            if (denseIndex_.size() <= std::size_t(param))
+                denseIndex_.resize(std::size_t(param) + 1, -1);
+            denseIndex_[std::size_t(param)] = index;
+        } else {
+            indexByNumber_[param] = index;
+        }
         return;
     }
     if (fonts_.empty()) return;

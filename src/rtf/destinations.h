@@ -25,6 +25,8 @@ public:
     void addNameUnit(char16_t unit); // \uN, unless the name has ended
 
     int index(int number) const { // -1 when no font has that number
+        if (number >= 0 && std::size_t(number) < denseIndex_.size())
+            return denseIndex_[std::size_t(number)];
         const auto it = indexByNumber_.find(number);
         return it == indexByNumber_.end() ? -1 : it->second;
     }
@@ -39,6 +41,10 @@ private:
         Face face;
     };
     std::vector<Font> fonts_;
+    // Font numbers are looked up at every \f of the text: the usual small ones by position,
+    // the rest by hash.
+    static constexpr int denseNumbers = 4096;
+    std::vector<int> denseIndex_;
     std::unordered_map<int, int> indexByNumber_;
 };
 
