@@ -71,39 +71,42 @@ void addDigit(Scene& scene, char digit, double x, double y, double w, double h, 
         scene.shapes.push_back({segment, 0, Segment, {}, 0});
 }
 
+// A design in units scaled by k pixels a unit, every edge put back on a whole pixel.
+struct Grid {
+    double k;
+    double px(double v) const { return std::round(v * k); }
+    QRectF rect(double x, double y, double w, double h) const {
+        return QRectF(QPointF(px(x), px(y)), QPointF(px(x + w), px(y + h)));
+    }
+};
+
 // 16 pixels: three columns of keys, two dashes for the number.
 Scene smallScene(int size) {
-    const double k = size / 16.0;
-    const auto px = [k](double v) { return std::round(v * k); };
-    const auto rect = [&](double x, double y, double w, double h) {
-        return QRectF(QPointF(px(x), px(y)), QPointF(px(x + w), px(y + h)));
-    };
+    const Grid grid{size / 16.0};
+    const double k = grid.k;
     Scene scene;
-    scene.body = rect(2, 0, 12, 16);
-    scene.shapes.push_back({scene.body, 2 * k, {}, Outline, std::max(1.0, px(1))});
-    scene.shapes.push_back({rect(4, 2, 8, 3), 0, Screen, {}, 0});
-    scene.shapes.push_back({rect(6, 3, 2, 1), 0, Segment, {}, 0});
-    scene.shapes.push_back({rect(9, 3, 2, 1), 0, Segment, {}, 0});
+    scene.body = grid.rect(2, 0, 12, 16);
+    scene.shapes.push_back({scene.body, 2 * k, {}, Outline, std::max(1.0, grid.px(1))});
+    scene.shapes.push_back({grid.rect(4, 2, 8, 3), 0, Screen, {}, 0});
+    scene.shapes.push_back({grid.rect(6, 3, 2, 1), 0, Segment, {}, 0});
+    scene.shapes.push_back({grid.rect(9, 3, 2, 1), 0, Segment, {}, 0});
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col)
             scene.shapes.push_back(
-                {rect(4 + 3 * col, 6 + 3 * row, 2, 2), 0, keyColour(col, 3), {}, 0});
+                {grid.rect(4 + 3 * col, 6 + 3 * row, 2, 2), 0, keyColour(col, 3), {}, 0});
     return scene;
 }
 
 // 32 pixels and up: the 32-pixel design (a unit is one pixel there) scaled and put back on
 // whole pixels, the keys spread evenly under the display.
 Scene scaledScene(int size) {
-    const double k = size / 32.0;
-    const auto px = [k](double v) { return std::round(v * k); };
-    const auto rect = [&](double x, double y, double w, double h) {
-        return QRectF(QPointF(px(x), px(y)), QPointF(px(x + w), px(y + h)));
-    };
+    const Grid grid{size / 32.0};
+    const double k = grid.k;
     Scene scene;
-    scene.body = rect(4, 0, 24, 32);
-    scene.shapes.push_back({scene.body, 3 * k, {}, Outline, std::max(1.0, px(0.75))});
-    const QRectF screen = rect(7, 3, 18, 7);
-    scene.shapes.push_back({screen, size >= 48 ? px(0.5) : 0, Screen, {}, 0});
+    scene.body = grid.rect(4, 0, 24, 32);
+    scene.shapes.push_back({scene.body, 3 * k, {}, Outline, std::max(1.0, grid.px(0.75))});
+    const QRectF screen = grid.rect(7, 3, 18, 7);
+    scene.shapes.push_back({screen, size >= 48 ? grid.px(0.5) : 0, Screen, {}, 0});
 
     // "2.54", the inches-to-centimetres factor, right-aligned on the display.
     const double margin = std::max(1.0, std::round(screen.height() / 7));
@@ -111,11 +114,11 @@ Scene scaledScene(int size) {
     const double gap = t;
     double h = screen.height() - 2 * margin;
     if (std::fmod(h - t, 2) != 0) h -= 1; // the middle segment on a whole pixel
-    const double room = screen.width() - 2 * px(2);
+    const double room = screen.width() - 2 * grid.px(2);
     const double w =
         std::min(std::max(3 * t, std::round(h * 0.6)), std::floor((room - t - 3 * gap) / 3));
     const double top = screen.top() + std::floor((screen.height() - h) / 2);
-    double x = screen.right() - px(2) - (3 * w + t + 3 * gap);
+    double x = screen.right() - grid.px(2) - (3 * w + t + 3 * gap);
     addDigit(scene, '2', x, top, w, h, t);
     x += w + gap;
     scene.shapes.push_back({QRectF(x, top + h - t, t, t), 0, Segment, {}, 0});
@@ -125,13 +128,13 @@ Scene scaledScene(int size) {
     addDigit(scene, '4', x, top, w, h, t);
 
     // Four by four keys between the display's edges and from below it to the body's foot.
-    const double keysTop = px(12), keysBottom = px(30);
+    const double keysTop = grid.px(12), keysBottom = grid.px(30);
     const double gapX = std::max(2.0, std::floor(1.5 * k)), gapY = gapX;
     const double keyW = std::floor((screen.width() - 3 * gapX) / 4);
     const double keyH = std::floor((keysBottom - keysTop - 3 * gapY) / 4);
     const double left = screen.left() + std::floor((screen.width() - (4 * keyW + 3 * gapX)) / 2);
     // Below 64 pixels an outline would eat the keys' colour.
-    const double keyOutline = size >= 64 ? std::max(1.0, px(0.5)) : 0;
+    const double keyOutline = size >= 64 ? std::max(1.0, grid.px(0.5)) : 0;
     for (int row = 0; row < 4; ++row) {
         for (int col = 0; col < 4; ++col) {
             const QRectF key(left + col * (keyW + gapX), keysTop + row * (keyH + gapY), keyW, keyH);
