@@ -4,6 +4,7 @@
 //
 //   typing_bench [MB...]     default: 0 1 10 (0: an empty note)
 #include "rtf/rtf.h"
+#include "scratchpad/noteslayout.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -69,9 +70,11 @@ int main(int argc, char** argv) {
         editor.setFocus();
         auto* notes = new QTextDocument(&editor);
         rtf::readRtf(rtf, *notes);
+        useNotesLayout(*notes);
         editor.setDocument(notes);
         // The whole note laid out, as it is a while after a load.
         editor.moveCursor(QTextCursor::End);
+        static_cast<NotesLayout*>(notes->documentLayout())->layOutAll();
         QApplication::processEvents();
         const double top = medianKeyMs(editor, QTextCursor::Start);
         const double end = medianKeyMs(editor, QTextCursor::End);

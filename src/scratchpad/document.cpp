@@ -1,6 +1,7 @@
 #include "scratchpad/document.h"
 
 #include "rtf/rtf.h"
+#include "scratchpad/noteslayout.h"
 #include "widgets/dialogs.h"
 
 #include <QPointer>
@@ -22,6 +23,7 @@ void ScratchpadDocument::load(const QString& path) {
     auto document = std::make_unique<QTextDocument>(&editor_);
     document->setDefaultFont(editor_.document()->defaultFont());
     rtf::loadDocument(path, *document);
+    useNotesLayout(*document);
     // The editor deletes only the document it made itself; the ones loaded here are its
     // children and would otherwise pile up, one per load.
     const QPointer<QTextDocument> previous = editor_.document();

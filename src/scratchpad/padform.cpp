@@ -5,6 +5,7 @@
 #include "scratchpad/document.h"
 #include "scratchpad/editing.h"
 #include "scratchpad/format.h"
+#include "scratchpad/noteslayout.h"
 #include "scratchpad/printing.h"
 #include "scratchpad/search.h"
 #include "shell/layout.h"
@@ -233,6 +234,7 @@ void buildEditor(TForm1& form) {
     editor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     editor->setAcceptRichText(true);
+    useNotesLayout(*editor->document());
     layoutEditorGroup(form);
     installEventHook(form.client, [&form](QEvent* event) {
         if (event->type() == QEvent::Resize) layoutEditorGroup(form);

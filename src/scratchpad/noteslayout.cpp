@@ -1,0 +1,464 @@
+#include "scratchpad/noteslayout.h"
+
+#include <QElapsedTimer>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
+#include <QStyle>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextLayout>
+#include <QTextList>
+#include <QTextObjectInterface>
+#include <QTimerEvent>
+#include <QUrl>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// Heights are summed in the block map as whole numbers of quarter pixels: fine enough to keep
+// Qt's fractional line heights, room for 500 million pixels of notes.
+constexpr qreal UnitsPerPixel = 4;
+// An edit lays out this many of the paragraphs it touched at once; the rest are estimated and
+// laid out when shown or by the background layout.
+constexpr int blocksLaidOutAtOnce = 64;
+// The background layout gives back the event loop after this long.
+constexpr qint64 backgroundSliceNs = 4'000'000;
+
+int toUnits(qreal pixels) {
+    return int(
+        std::min<qreal>(std::lround(pixels * UnitsPerPixel), std::numeric_limits<int>::max() / 8));
+}
+
+qreal toPixels(int units) {
+    return units / UnitsPerPixel;
+}
+
+const qreal everywhere = 1e9;
+
+// Images pasted into the notes: drawn from the document's resources, at the size the format
+// asks for or their own.
+class ImageHandler : public QObject, public QTextObjectInterface {
+    Q_OBJECT
+    Q_INTERFACES(QTextObjectInterface)
+public:
+    using QObject::QObject;
+
+    QSizeF intrinsicSize(QTextDocument* document, int, const QTextFormat& format) override {
+        const QTextImageFormat image = format.toImageFormat();
+        const QSizeF own = imageOf(document, image).size();
+        QSizeF size = own;
+        const bool width = image.hasProperty(QTextFormat::ImageWidth);
+        const bool height = image.hasProperty(QTextFormat::ImageHeight);
+        if (width) size.setWidth(image.width());
+        if (height) size.setHeight(image.height());
+        if (width != height && !own.isEmpty()) {
+            if (width) size.setHeight(own.height() * image.width() / own.width());
+            if (height) size.setWidth(own.width() * image.height() / own.height());
+        }
+        return size;
+    }
+
+    void drawObject(QPainter* painter, const QRectF& rect, QTextDocument* document, int,
+                    const QTextFormat& format) override {
+        const QImage image = imageOf(document, format.toImageFormat());
+        if (!image.isNull()) painter->drawImage(rect, image);
+    }
+
+private:
+    static QImage imageOf(QTextDocument* document, const QTextImageFormat& format) {
+        const QVariant resource =
+            document->resource(QTextDocument::ImageResource, QUrl(format.name()));
+        if (resource.canConvert<QImage>()) return resource.value<QImage>();
+        return QImage::fromData(resource.toByteArray());
+    }
+};
+
+} // namespace
+
+NotesLayout::NotesLayout(QTextDocument* document) : QAbstractTextDocumentLayout(document) {
+    registerHandler(QTextFormat::ImageObject, new ImageHandler(this));
+}
+
+qreal NotesLayout::margin() const {
+    return document()->documentMargin();
+}
+
+qreal NotesLayout::availableWidth() const {
+    return width_ > 0 ? std::max<qreal>(1, width_ - 2 * margin()) : -1;
+}
+
+bool NotesLayout::isLaidOut(const QTextBlock& block) const {
+    return block.userState() == generation_;
+}
+
+qreal NotesLayout::top(const QTextBlock& block) const {
+    return margin() + toPixels(block.firstLineNumber());
+}
+
+QTextBlock NotesLayout::blockAt(qreal y) const {
+    const qreal units = std::max<qreal>(0, (y - margin()) * UnitsPerPixel);
+    if (units >= document()->lineCount()) return document()->lastBlock();
+    return document()->findBlockByLineNumber(int(units));
+}
+
+void NotesLayout::measureDefaultFont() {
+    const QFontMetricsF metrics(document()->defaultFont());
+    lineHeight_ = metrics.lineSpacing();
+    charWidth_ = std::max<qreal>(1, metrics.averageCharWidth());
+}
+
+int NotesLayout::estimate(const QTextBlock& block) const {
+    const qreal width = availableWidth();
+    const qreal perLine = width > 0 ? std::max<qreal>(1, width / charWidth_) : everywhere;
+    const qreal lines = 1 + std::floor(std::max(0, block.length() - 1) / perLine);
+    return toUnits(lines * lineHeight_);
+}
+
+void NotesLayout::layOut(const QTextBlock& block) const {
+    QTextBlock b = block;
+    QTextLayout* layout = b.layout();
+    const QTextBlockFormat format = b.blockFormat();
+    const Qt::LayoutDirection direction = b.textDirection();
+
+    QTextOption option = document()->defaultTextOption();
+    option.setTextDirection(direction);
+    option.setTabs(format.tabPositions());
+    const Qt::Alignment alignment =
+        format.hasProperty(QTextFormat::BlockAlignment) ? format.alignment() : option.alignment();
+    option.setAlignment(QStyle::visualAlignment(direction, alignment));
+    const qreal width = availableWidth();
+    if (format.nonBreakableLines() || width <= 0) option.setWrapMode(QTextOption::ManualWrap);
+    layout->setTextOption(option);
+
+    qreal indent = format.indent();
+    if (const QTextList* list = b.textList()) indent += list->format().indent();
+    indent *= document()->indentWidth();
+    const bool rightToLeft = direction == Qt::RightToLeft;
+    const qreal left = format.leftMargin() + (rightToLeft ? 0 : indent);
+    const qreal right = format.rightMargin() + (rightToLeft ? indent : 0);
+    const qreal lineWidth = width > 0 ? std::max<qreal>(1, width - left - right) : everywhere;
+
+    // The space between two paragraphs is the larger of the one's bottom margin and the
+    // other's top margin; it belongs to the lower one.
+    qreal y = format.topMargin();
+    const QTextBlock previous = b.previous();
+    if (previous.isValid()) y = std::max(y, previous.blockFormat().bottomMargin());
+
+    layout->beginLayout();
+    for (bool first = true;; first = false) {
+        QTextLine line = layout->createLine();
+        if (!line.isValid()) break;
+        line.setLeadingIncluded(true);
+        const qreal textIndent = first ? format.textIndent() : 0;
+        line.setLineWidth(std::max<qreal>(1, lineWidth - textIndent));
+        const qreal height = format.lineHeight(line.height(), 1);
+        qreal adjustment = 0;
+        if (format.lineHeightType() == QTextBlockFormat::FixedHeight)
+            adjustment = line.ascent() + std::max<qreal>(line.leading(), 0) - height * 4 / 5;
+        else if (format.lineHeightType() == QTextBlockFormat::MinimumHeight)
+            adjustment = line.height() - height;
+        line.setPosition(QPointF(left + (rightToLeft ? 0 : textIndent), y - adjustment));
+        y += height;
+    }
+    layout->endLayout();
+    layout->setPosition(QPointF());
+    if (!b.next().isValid()) y += format.bottomMargin();
+
+    b.setUserState(generation_);
+    b.setLineCount(toUnits(y));
+    ++laidOut_;
+}
+
+void NotesLayout::documentChanged(int from, int charsRemoved, int charsAdded) {
+    QTextDocument* doc = document();
+    width_ = doc->pageSize().width();
+    const QSizeF before = reportedSize_;
+
+    if (from == 0 && charsRemoved == 0 && charsAdded >= doc->characterCount()) {
+        // The width, the default font or the layout itself changed: every paragraph is to be
+        // laid out again, and keeps its height until it is. A new layout first gives every
+        // paragraph an estimate, as the block map holds none.
+        const int previous = generation_++;
+        measureDefaultFont();
+        if (!started_) {
+            started_ = true;
+            for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+                if (b.userState() != previous) b.setLineCount(estimate(b));
+        }
+        backgroundFrom_ = 0;
+        startBackgroundLayout();
+        reportSize();
+        emit update(QRectF(0, 0, everywhere, everywhere));
+        return;
+    }
+
+    // The paragraphs the edit touched, and the one after them, whose space above depends on
+    // the paragraph before it.
+    QTextBlock first = doc->findBlock(from);
+    if (!first.isValid()) first = doc->lastBlock();
+    QTextBlock last = doc->findBlock(from + charsAdded);
+    if (!last.isValid()) last = doc->lastBlock();
+    if (last.next().isValid()) last = last.next();
+    const qreal changedTop = top(first);
+    const qreal heightBefore = toPixels(doc->lineCount());
+    int count = 0;
+    for (QTextBlock b = first; b.isValid(); b = b.next()) {
+        if (count++ < blocksLaidOutAtOnce) {
+            layOut(b);
+        } else {
+            b.setUserState(-1);
+            b.setLineCount(estimate(b));
+        }
+        if (b == last) break;
+    }
+    if (count > blocksLaidOutAtOnce) {
+        backgroundFrom_ = std::min(backgroundFrom_, first.position());
+        startBackgroundLayout();
+    }
+    reportSize();
+    // What moved: from the first paragraph touched, to the end when heights changed.
+    const qreal changedBottom =
+        toPixels(doc->lineCount()) == heightBefore && before == reportedSize_
+            ? top(last) + toPixels(last.lineCount())
+            : everywhere;
+    emit update(QRectF(0, changedTop, everywhere, changedBottom - changedTop));
+}
+
+void NotesLayout::startBackgroundLayout() {
+    if (document()->blockCount() <= backgroundLayoutBlocks && !background_.isActive())
+        background_.start(0, this);
+}
+
+void NotesLayout::timerEvent(QTimerEvent* event) {
+    if (event->timerId() != background_.timerId()) {
+        QAbstractTextDocumentLayout::timerEvent(event);
+        return;
+    }
+    QElapsedTimer clock;
+    clock.start();
+    qreal changedTop = -1;
+    QTextBlock b = document()->findBlock(backgroundFrom_);
+    for (; b.isValid() && clock.nsecsElapsed() < backgroundSliceNs; b = b.next()) {
+        if (isLaidOut(b)) continue;
+        if (changedTop < 0) changedTop = top(b);
+        layOut(b);
+    }
+    if (b.isValid()) {
+        backgroundFrom_ = b.position();
+    } else {
+        background_.stop();
+        backgroundFrom_ = std::numeric_limits<int>::max();
+    }
+    if (changedTop >= 0) {
+        reportSize();
+        emit update(QRectF(0, changedTop, everywhere, everywhere));
+    }
+}
+
+void NotesLayout::layOutAll() {
+    for (QTextBlock b = document()->begin(); b.isValid(); b = b.next())
+        if (!isLaidOut(b)) layOut(b);
+    background_.stop();
+    backgroundFrom_ = std::numeric_limits<int>::max();
+    reportSize();
+}
+
+void NotesLayout::reportSize() {
+    const QSizeF size = documentSize();
+    if (size == reportedSize_) return;
+    reportedSize_ = size;
+    emit documentSizeChanged(size);
+}
+
+QSizeF NotesLayout::documentSize() const {
+    const qreal height = 2 * margin() + toPixels(document()->lineCount());
+    return {width_ > 0 ? width_ : 0, height};
+}
+
+int NotesLayout::pageCount() const {
+    return 1;
+}
+
+QRectF NotesLayout::blockBoundingRect(const QTextBlock& block) const {
+    if (!block.isValid() || block.document() != document()) return {};
+    if (!isLaidOut(block)) layOut(block);
+    return {margin(), top(block), std::max<qreal>(0, availableWidth()),
+            toPixels(block.lineCount())};
+}
+
+QRectF NotesLayout::frameBoundingRect(QTextFrame* frame) const {
+    if (!frame || frame == document()->rootFrame()) return {QPointF(), documentSize()};
+    const QRectF first = blockBoundingRect(frame->firstCursorPosition().block());
+    const QRectF last = blockBoundingRect(frame->lastCursorPosition().block());
+    return first.united(last);
+}
+
+int NotesLayout::hitTest(const QPointF& point, Qt::HitTestAccuracy accuracy) const {
+    // As Qt's layout answers: above the text, its start; below it, its end; beside a line, the
+    // nearest place on it; an exact hit only on a line's text.
+    const bool exact = accuracy == Qt::ExactHit;
+    if (point.y() < margin()) return exact ? -1 : 0;
+    QTextBlock block = blockAt(point.y());
+    if (!isLaidOut(block)) layOut(block);
+    // Laid out, a paragraph may have come out shorter than its estimate.
+    for (QTextBlock next = block.next(); next.isValid() && point.y() >= top(next);
+         next = block.next()) {
+        block = next;
+        if (!isLaidOut(block)) layOut(block);
+    }
+    if (!block.next().isValid() && point.y() >= top(block) + toPixels(block.lineCount()))
+        return exact ? -1 : document()->characterCount() - 1;
+    const QTextLayout* layout = block.layout();
+    const QPointF local = point - QPointF(margin(), top(block));
+    int offset = 0;
+    bool onText = false;
+    for (int i = 0; i < layout->lineCount(); ++i) {
+        const QTextLine line = layout->lineAt(i);
+        const QRectF rect = line.naturalTextRect();
+        if (rect.top() > local.y()) {
+            offset = std::min(offset, line.textStart());
+        } else if (rect.bottom() <= local.y()) {
+            offset = std::max(offset, line.textStart() + line.textLength());
+        } else {
+            onText = rect.left() <= local.x() && rect.right() >= local.x();
+            offset = line.xToCursor(local.x(), exact ? QTextLine::CursorOnCharacter
+                                                     : QTextLine::CursorBetweenCharacters);
+            break;
+        }
+    }
+    if (exact && !onText) return -1;
+    return block.position() + offset;
+}
+
+void NotesLayout::draw(QPainter* painter, const PaintContext& context) {
+    const QRectF clip = context.clip.isValid() ? context.clip : QRectF(QPointF(), documentSize());
+    for (QTextBlock block = blockAt(clip.top()); block.isValid(); block = block.next()) {
+        if (!isLaidOut(block)) layOut(block);
+        const qreal y = top(block);
+        if (y > clip.bottom()) break;
+        drawBlock(painter, context, block, QPointF(margin(), y));
+    }
+}
+
+void NotesLayout::drawBlock(QPainter* painter, const PaintContext& context, const QTextBlock& block,
+                            const QPointF& offset) const {
+    const QTextLayout* layout = block.layout();
+    const QTextBlockFormat format = block.blockFormat();
+    const QBrush background = format.background();
+    if (background != Qt::NoBrush)
+        painter->fillRect(QRectF(offset, QSizeF(std::max<qreal>(0, availableWidth()),
+                                                toPixels(block.lineCount()))),
+                          background);
+
+    QList<QTextLayout::FormatRange> selections;
+    const int start = block.position();
+    const int length = block.length();
+    const QTextCharFormat* bulletSelection = nullptr;
+    for (const Selection& range : context.selections) {
+        const int from = range.cursor.selectionStart() - start;
+        const int to = range.cursor.selectionEnd() - start;
+        if (from < length && to > 0 && to > from) {
+            selections.append({from, to - from, range.format});
+        } else if (!range.cursor.hasSelection() &&
+                   range.format.hasProperty(QTextFormat::FullWidthSelection) &&
+                   block.contains(range.cursor.position())) {
+            const QTextLine line = layout->lineForTextPosition(range.cursor.position() - start);
+            QTextLayout::FormatRange whole{line.textStart(), line.textLength(), range.format};
+            if (whole.start + whole.length == length - 1) ++whole.length;
+            selections.append(whole);
+        }
+        if (from < 0 && to >= 1) bulletSelection = &range.format;
+    }
+
+    if (block.textList()) drawBullet(painter, context, block, offset, bulletSelection);
+
+    const QPen pen = painter->pen();
+    painter->setPen(context.palette.color(QPalette::Text));
+    const QRectF clip = context.clip.isValid() ? context.clip : QRectF();
+    layout->draw(painter, offset, selections, clip);
+    const int caret = context.cursorPosition;
+    if ((caret >= start && caret < start + length) ||
+        (caret < -1 && !layout->preeditAreaText().isEmpty())) {
+        const int at = caret < -1 ? layout->preeditAreaPosition() - (caret + 2) : caret - start;
+        layout->drawCursor(painter, offset, at, property("cursorWidth").toInt());
+    }
+    painter->setPen(pen);
+}
+
+void NotesLayout::drawBullet(QPainter* painter, const PaintContext& context,
+                             const QTextBlock& block, const QPointF& offset,
+                             const QTextCharFormat* selection) const {
+    const QTextList* list = block.textList();
+    const QTextLayout* layout = block.layout();
+    if (layout->lineCount() == 0) return;
+    const QTextCharFormat charFormat = QTextCursor(block).charFormat();
+    const QFontMetrics metrics(charFormat.font());
+    const int style = list->format().style();
+    const QTextLine line = layout->lineAt(0);
+    const bool rightToLeft = block.textDirection() == Qt::RightToLeft;
+    QPointF at = offset.toPoint() + line.naturalTextRect().topLeft().toPoint();
+    if (rightToLeft) at.rx() += line.naturalTextRect().width();
+
+    QString text;
+    QSizeF size;
+    switch (style) {
+    case QTextListFormat::ListDisc:
+    case QTextListFormat::ListCircle:
+    case QTextListFormat::ListSquare:
+        size = QSizeF(metrics.lineSpacing() / 3, metrics.lineSpacing() / 3);
+        break;
+    case QTextListFormat::ListStyleUndefined:
+        return;
+    default:
+        text = list->itemText(block);
+        size = QSizeF(metrics.horizontalAdvance(text), metrics.height());
+        break;
+    }
+    QRectF box(at, size);
+    const qreal space = metrics.horizontalAdvance(QLatin1Char(' '));
+    box.translate(rightToLeft ? space : -space - size.width(),
+                  metrics.height() / 2 - size.height() / 2);
+
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    if (selection) {
+        painter->setPen(QPen(selection->foreground(), 0));
+        painter->fillRect(box, selection->background());
+    } else {
+        QBrush foreground = charFormat.foreground();
+        if (foreground == Qt::NoBrush) foreground = context.palette.text();
+        painter->setPen(QPen(foreground, 0));
+    }
+    const QBrush brush = context.palette.brush(QPalette::Text);
+    switch (style) {
+    case QTextListFormat::ListDisc:
+        painter->setBrush(brush);
+        painter->setPen(Qt::NoPen);
+        painter->drawEllipse(box);
+        break;
+    case QTextListFormat::ListCircle:
+        painter->setPen(QPen(brush, 0));
+        painter->drawEllipse(box.translated(0.5, 0.5));
+        break;
+    case QTextListFormat::ListSquare:
+        painter->fillRect(box, brush);
+        break;
+    default:
+        painter->setFont(charFormat.font());
+        painter->drawText(box, Qt::AlignLeft | Qt::AlignVCenter, text);
+        break;
+    }
+    painter->restore();
+}
+
+void useNotesLayout(QTextDocument& document) {
+    document.setDocumentLayout(new NotesLayout(&document));
+}
+
+#include "noteslayout.moc"

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QAbstractTextDocumentLayout>
+#include <QBasicTimer>
+
+class QTextBlock;
+
+// The layout of the notes in the Scratchpad's editor: paragraphs one under another, each laid
+// out when it is shown or asked about, so that an edit costs the paragraphs it touched and not
+// the ones after it, and a big note shows its first page without laying out the rest.
+//
+// Qt's own document layout keeps every paragraph's position and, after each edit, walks every
+// paragraph that follows to move it (a key at the top of 10 MB: ~30 ms; of 300,000 empty
+// paragraphs: ~270 ms). Here each paragraph's height is kept in the document's block map (the
+// field QTextBlock::setLineCount writes), which sums heights in a tree: the paragraph at a
+// height and the height above a paragraph are found in O(log n), and an edit updates one entry.
+// A paragraph not laid out yet counts with a height estimated from its length until it is; the
+// rest are laid out a slice at a time while the event loop is idle, for notes of up to
+// backgroundLayoutBlocks paragraphs (past that, as they come into view).
+//
+// It draws what the notes hold: paragraphs with their alignment, indents, margins and list
+// bullets, character formats, selections and the caret. Tables and other frames, which only a
+// paste can bring, show their cells' paragraphs one under another.
+class NotesLayout : public QAbstractTextDocumentLayout {
+    Q_OBJECT
+public:
+    static constexpr int backgroundLayoutBlocks = 200'000;
+
+    explicit NotesLayout(QTextDocument* document);
+
+    void draw(QPainter* painter, const PaintContext& context) override;
+    int hitTest(const QPointF& point, Qt::HitTestAccuracy accuracy) const override;
+    int pageCount() const override;
+    QSizeF documentSize() const override;
+    QRectF frameBoundingRect(QTextFrame* frame) const override;
+    QRectF blockBoundingRect(const QTextBlock& block) const override;
+
+    // Lays out every paragraph still waiting; for tests and for the moments that need exact
+    // heights everywhere.
+    void layOutAll();
+    // How many paragraphs have been laid out since the layout was made (a paragraph laid out
+    // again counts again).
+    qint64 blocksLaidOut() const { return laidOut_; }
+    // Whether the background layout has paragraphs left to lay out.
+    bool layingOut() const { return background_.isActive(); }
+
+protected:
+    void documentChanged(int from, int charsRemoved, int charsAdded) override;
+    void timerEvent(QTimerEvent* event) override;
+
+private:
+    bool isLaidOut(const QTextBlock& block) const;
+    void layOut(const QTextBlock& block) const;
+    int estimate(const QTextBlock& block) const;
+    qreal top(const QTextBlock& block) const;
+    QTextBlock blockAt(qreal y) const;
+    qreal margin() const;
+    qreal availableWidth() const;
+    void measureDefaultFont();
+    void startBackgroundLayout();
+    void drawBlock(QPainter* painter, const PaintContext& context, const QTextBlock& block,
+                   const QPointF& offset) const;
+    void drawBullet(QPainter* painter, const PaintContext& context, const QTextBlock& block,
+                    const QPointF& offset, const QTextCharFormat* selection) const;
+    void reportSize();
+
+    // Blocks laid out for the current width and fonts hold this number in their user state.
+    int generation_ = 1;
+    // Whether the block map holds this layout's heights yet.
+    bool started_ = false;
+    qreal width_ = -2;
+    qreal lineHeight_ = 16;
+    qreal charWidth_ = 7;
+    mutable qint64 laidOut_ = 0;
+    QSizeF reportedSize_;
+    // Where the background layout goes on: a document position, as blocks come and go.
+    int backgroundFrom_ = 0;
+    QBasicTimer background_;
+};
+
+// Gives the document the notes' layout.
+void useNotesLayout(QTextDocument& document);

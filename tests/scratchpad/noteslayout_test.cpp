@@ -1,0 +1,221 @@
+// The notes' layout: lines where Qt's own document layout puts them, edits that lay out only
+// what they touched, big notes shown without laying out the rest.
+#include "scratchpad/noteslayout.h"
+
+#include <QCoreApplication>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QTextList>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+NotesLayout& notesLayout(QTextDocument& document) {
+    return *static_cast<NotesLayout*>(document.documentLayout());
+}
+
+// A note of everything the Scratchpad shows: sizes, faces, alignments, bullets, empty and
+// wrapped paragraphs, a line break inside a paragraph, a paragraph with margins as a paste
+// brings them.
+void writeSampleNote(QTextDocument& document) {
+    QFont font(QStringLiteral("Liberation Serif"));
+    font.setPointSize(8);
+    document.setDefaultFont(font);
+    QTextCursor cursor(&document);
+    QTextCharFormat big;
+    big.setFontPointSize(20);
+    QTextCharFormat mono;
+    mono.setFontFamilies({QStringLiteral("Liberation Mono")});
+    cursor.insertText(QStringLiteral("A title "));
+    cursor.insertText(QStringLiteral("in a big size"), big);
+    cursor.insertBlock();
+    cursor.insertText(QStringLiteral("allotment beans compost frost garden harvest ").repeated(6));
+    cursor.insertText(QStringLiteral("typed"), mono);
+    for (Qt::Alignment alignment : {Qt::AlignHCenter, Qt::AlignRight, Qt::AlignJustify}) {
+        QTextBlockFormat aligned;
+        aligned.setAlignment(alignment);
+        cursor.insertBlock(aligned);
+        cursor.insertText(QStringLiteral("frost garden harvest ").repeated(5));
+    }
+    cursor.insertBlock(QTextBlockFormat());
+    cursor.insertBlock(QTextBlockFormat());
+    QTextListFormat bullets;
+    bullets.setStyle(QTextListFormat::ListDisc);
+    cursor.createList(bullets);
+    cursor.insertText(QStringLiteral("first bullet"));
+    cursor.insertBlock();
+    cursor.insertText(QStringLiteral("second bullet, long enough to wrap: ").repeated(4));
+    QTextBlockFormat spaced;
+    spaced.setTopMargin(12);
+    spaced.setBottomMargin(7);
+    spaced.setLeftMargin(15);
+    spaced.setTextIndent(9);
+    cursor.insertBlock(spaced);
+    cursor.setBlockFormat(spaced);
+    cursor.insertText(QStringLiteral("one line") + QChar(QChar::LineSeparator) +
+                      QStringLiteral("and the next, from a paste"));
+    cursor.insertBlock(QTextBlockFormat());
+    cursor.insertText(QStringLiteral("the end"));
+}
+
+struct LinePlace {
+    int block, start, length;
+    double x, y, height;
+};
+
+std::vector<LinePlace> linesOf(QTextDocument& document) {
+    std::vector<LinePlace> lines;
+    QAbstractTextDocumentLayout* layout = document.documentLayout();
+    layout->documentSize();
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QRectF rect = layout->blockBoundingRect(block);
+        const QTextLayout* text = block.layout();
+        // Qt's layout keeps the block's place in its QTextLayout; this one in the rectangle.
+        const QPointF origin =
+            dynamic_cast<NotesLayout*>(layout) ? rect.topLeft() : text->position();
+        for (int i = 0; i < text->lineCount(); ++i) {
+            const QTextLine line = text->lineAt(i);
+            lines.push_back({block.blockNumber(), line.textStart(), line.textLength(),
+                             origin.x() + line.x(), origin.y() + line.y(), line.height()});
+        }
+    }
+    return lines;
+}
+
+TEST(NotesLayoutTest, PutsEveryLineWhereQtsLayoutDoes) {
+    for (const qreal width : {420.0, 160.0}) {
+        SCOPED_TRACE(width);
+        QTextDocument qts;
+        writeSampleNote(qts);
+        qts.setPageSize(QSizeF(width, -1));
+        std::unique_ptr<QTextDocument> ours(qts.clone());
+        useNotesLayout(*ours);
+        ours->setPageSize(QSizeF(width, -1));
+        notesLayout(*ours).layOutAll();
+
+        const std::vector<LinePlace> expected = linesOf(qts), actual = linesOf(*ours);
+        ASSERT_EQ(actual.size(), expected.size());
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(actual[i].block, expected[i].block);
+            EXPECT_EQ(actual[i].start, expected[i].start);
+            EXPECT_EQ(actual[i].length, expected[i].length);
+            EXPECT_NEAR(actual[i].x, expected[i].x, 0.5);
+            EXPECT_NEAR(actual[i].y, expected[i].y, 0.5);
+            EXPECT_DOUBLE_EQ(actual[i].height, expected[i].height);
+        }
+        EXPECT_NEAR(ours->documentLayout()->documentSize().height(),
+                    qts.documentLayout()->documentSize().height(), 0.5);
+    }
+}
+
+TEST(NotesLayoutTest, FindsThePositionUnderEveryCaretPlace) {
+    QTextDocument document;
+    writeSampleNote(document);
+    useNotesLayout(document);
+    document.setPageSize(QSizeF(300, -1));
+    NotesLayout& layout = notesLayout(document);
+    layout.layOutAll();
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QRectF rect = layout.blockBoundingRect(block);
+        const QTextLayout* text = block.layout();
+        for (int at = 0; at < block.length(); ++at) {
+            const QTextLine line = text->lineForTextPosition(at);
+            // The last place of a wrapped line is also the first of the next: ask for the
+            // later one, as a click just right of it would.
+            if (at == line.textStart() + line.textLength() && at != block.length() - 1) continue;
+            const QPointF point(rect.x() + line.cursorToX(at),
+                                rect.y() + line.y() + line.height() / 2);
+            EXPECT_EQ(layout.hitTest(point, Qt::FuzzyHit), block.position() + at)
+                << "block " << block.blockNumber() << " at " << at;
+        }
+    }
+    // Around the text, as Qt's layout answers.
+    QTextDocument qts;
+    writeSampleNote(qts);
+    qts.setPageSize(QSizeF(300, -1));
+    const QSizeF size = qts.documentLayout()->documentSize();
+    for (const QPointF point :
+         {QPointF(5, size.height() + 50), QPointF(290, size.height() - 2), QPointF(-20, -20),
+          QPointF(150, 1), QPointF(299, 40), QPointF(1, 40)})
+        for (const Qt::HitTestAccuracy accuracy : {Qt::FuzzyHit, Qt::ExactHit})
+            EXPECT_EQ(layout.hitTest(point, accuracy),
+                      qts.documentLayout()->hitTest(point, accuracy))
+                << point.x() << "," << point.y() << " exact " << (accuracy == Qt::ExactHit);
+}
+
+QString paragraphs(int count) {
+    QString text;
+    for (int i = 0; i < count; ++i) {
+        if (i) text += QChar(QChar::ParagraphSeparator);
+        text += QStringLiteral("paragraph %1 of the note").arg(i);
+    }
+    return text;
+}
+
+// What keeps big notes fast: showing one lays out what is shown, and an edit lays out the
+// paragraph it changed, whatever follows it.
+TEST(NotesLayoutTest, LaysOutOnlyWhatIsShownOrEdited) {
+    QTextDocument document;
+    QTextCursor(&document).insertText(paragraphs(300'000));
+    useNotesLayout(document);
+    document.setPageSize(QSizeF(400, -1));
+    NotesLayout& layout = notesLayout(document);
+    EXPECT_EQ(layout.blocksLaidOut(), 0);
+    const qreal estimated = layout.documentSize().height();
+    EXPECT_GT(estimated, 300'000 * 10);
+
+    QImage screen(400, 300, QImage::Format_ARGB32);
+    QPainter painter(&screen);
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.clip = QRectF(0, 0, 400, 300);
+    layout.draw(&painter, context);
+    EXPECT_GT(layout.blocksLaidOut(), 10);
+    EXPECT_LT(layout.blocksLaidOut(), 40);
+
+    const QTextBlock last = document.lastBlock();
+    const qreal lastTop = layout.blockBoundingRect(last).top();
+    const qint64 before = layout.blocksLaidOut();
+    QTextCursor cursor(&document);
+    cursor.insertText(QStringLiteral("A new first line") + QChar(QChar::ParagraphSeparator));
+    // The paragraph typed into, the new one, and the one below them, for its space above.
+    EXPECT_LE(layout.blocksLaidOut() - before, 3);
+    const qreal lineHeight = layout.blockBoundingRect(document.firstBlock()).height();
+    EXPECT_NEAR(layout.blockBoundingRect(document.lastBlock()).top(), lastTop + lineHeight, 0.3);
+
+    // A paragraph far down, asked for, is laid out alone and found where the heights say.
+    const QTextBlock middle = document.findBlockByNumber(150'000);
+    const QRectF rect = layout.blockBoundingRect(middle);
+    EXPECT_EQ(layout.hitTest(rect.center(), Qt::FuzzyHit) - middle.position() >= 0, true);
+    EXPECT_LT(layout.hitTest(rect.center(), Qt::FuzzyHit), middle.position() + middle.length());
+}
+
+// Replace All and other edits over the whole note lay out what they changed a slice at a time
+// while the event loop is idle, not all at once.
+TEST(NotesLayoutTest, LeavesABigEditToTheBackgroundLayout) {
+    QTextDocument document;
+    useNotesLayout(document);
+    document.setPageSize(QSizeF(400, -1));
+    NotesLayout& layout = notesLayout(document);
+    QTextCursor(&document).insertText(paragraphs(20'000));
+    EXPECT_LE(layout.blocksLaidOut(), 65);
+    EXPECT_TRUE(layout.layingOut());
+    for (int turn = 0; turn < 100'000 && layout.layingOut(); ++turn)
+        QCoreApplication::processEvents();
+    EXPECT_FALSE(layout.layingOut());
+    EXPECT_GE(layout.blocksLaidOut(), 20'000);
+    QTextDocument reference;
+    QTextCursor(&reference).insertText(paragraphs(20'000));
+    reference.setPageSize(QSizeF(400, -1));
+    EXPECT_NEAR(layout.documentSize().height(), reference.documentLayout()->documentSize().height(),
+                1);
+}
+
+} // namespace
