@@ -1,12 +1,13 @@
-// Replace All over a document of about 5 MB in an editor on screen (offscreen platform), beside
-// the time to load the same document from RTF into that editor. Replace All is timed twice: the
-// edit alone (search and one edit block, on a document no editor shows) and as the user waits
-// for it in the editor, where the editor also lays out again every paragraph the edit changed
-// up to the caret behind the last replacement. A load defers that layout (it shows the top), so
-// "then to the end" gives the same layout after a load for comparison.
+// Replace All over a document of about 5 MB in an editor on screen (offscreen platform, the
+// Scratchpad's layout), beside the time to load the same document from RTF into that editor.
+// Replace All is timed twice: the edit alone (search and one edit block, on a document no
+// editor shows) and as the user waits for it in the editor, until the event loop is idle with
+// the caret behind the last replacement shown. "Then to the end" is the time to show the end of
+// the loaded document.
 //
 //   search_bench [OCCURRENCES...]   default: 10000 100000
 #include "rtf/rtf.h"
+#include "scratchpad/noteslayout.h"
 #include "scratchpad/search.h"
 
 #include <QApplication>
@@ -53,12 +54,13 @@ double run(qsizetype occurrences) {
     clock.start();
     auto* loaded = new QTextDocument(&editor);
     rtf::readRtf(rtf, *loaded);
+    useNotesLayout(*loaded);
     editor.setDocument(loaded);
     QApplication::processEvents();
     const double loadMs = clock.nsecsElapsed() / 1e6;
 
-    // What the editor then costs to show the end of the notes: the layout Replace All also
-    // pays, since it leaves the caret behind the last replacement.
+    // What the editor then costs to show the end of the notes, where Replace All leaves the
+    // caret.
     clock.restart();
     editor.moveCursor(QTextCursor::End);
     QApplication::processEvents();

@@ -13,6 +13,8 @@
 #include <QTextDocument>
 #include <QTextList>
 
+#include <algorithm>
+
 namespace rtf::detail {
 
 namespace {
@@ -20,6 +22,12 @@ namespace {
 // Adding a block to a QTextList touches every block already in it, so a run of bullets is
 // split into lists of this many; a disc bullet looks the same in either.
 constexpr int maxListItems = 256;
+
+// Qt lays out a paragraph whole, at every edit of it: about a second a million characters,
+// and past a hundred million its text engine overflows. A longer paragraph is broken into
+// paragraphs of at most this many characters, after a space where there is one near the end.
+constexpr qsizetype longestParagraph = 1 << 20;
+constexpr qsizetype spaceLookBack = 1 << 12;
 
 // How many faces the machine lacks are shown as the font matching would show them; past that a
 // file names faces by the thousand, and each more face stands in by the default family of its
@@ -132,12 +140,31 @@ void build(const ParsedDocument& parsed, QTextDocument& doc) {
         } else {
             cursor.insertBlock(bf, format(p.markFormat));
         }
+        qsizetype inParagraph = 0;
         for (; runAt < std::size_t(p.runEnd); ++runAt) {
             const Run& r = runs[runAt];
-            const int end = runAt + 1 < std::size_t(p.runEnd) ? runs[runAt + 1].start : p.textEnd;
-            cursor.insertText(
-                QString::fromRawData(parsed.text.constData() + r.start, end - r.start),
-                format(r.format));
+            const qsizetype end =
+                runAt + 1 < std::size_t(p.runEnd) ? runs[runAt + 1].start : p.textEnd;
+            for (qsizetype at = r.start; at < end;) {
+                if (inParagraph == longestParagraph) {
+                    cursor.insertBlock(bf, format(p.markFormat));
+                    inParagraph = 0;
+                }
+                qsizetype take = std::min(end - at, longestParagraph - inParagraph);
+                if (take < end - at) {
+                    const QChar* text = parsed.text.constData();
+                    for (qsizetype i = at + take - 1; i >= at && i >= at + take - spaceLookBack;
+                         --i)
+                        if (text[i] == u' ') {
+                            take = i + 1 - at;
+                            break;
+                        }
+                }
+                cursor.insertText(QString::fromRawData(parsed.text.constData() + at, take),
+                                  format(r.format));
+                at += take;
+                inParagraph = at < end ? longestParagraph : inParagraph + take;
+            }
         }
         if (p.bullet) {
             if (list && list->count() < maxListItems)

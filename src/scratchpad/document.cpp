@@ -24,6 +24,8 @@ void ScratchpadDocument::load(const QString& path) {
     document->setDefaultFont(editor_.document()->defaultFont());
     rtf::loadDocument(path, *document);
     useNotesLayout(*document);
+    // Laid out once, at the editor's width, when the editor first asks where the caret is.
+    document->setPageSize(editor_.document()->pageSize());
     // The editor deletes only the document it made itself; the ones loaded here are its
     // children and would otherwise pile up, one per load.
     const QPointer<QTextDocument> previous = editor_.document();

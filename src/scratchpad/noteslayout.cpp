@@ -79,6 +79,21 @@ private:
     }
 };
 
+// Whether the paragraph holds a word that could never fit a line. Qt's line breaking looks for
+// the end of the word again for every line it fills from it, which is quadratic in the word's
+// length (one unbroken word of 100,000 characters: a minute); such a paragraph wraps anywhere,
+// as that word would anyway.
+bool hasLongWord(const QTextBlock& block) {
+    constexpr int longWord = 1000;
+    if (block.length() <= longWord) return false;
+    int run = 0;
+    for (const QChar c : block.text()) {
+        run = c.isSpace() ? 0 : run + 1;
+        if (run > longWord) return true;
+    }
+    return false;
+}
+
 } // namespace
 
 NotesLayout::NotesLayout(QTextDocument* document) : QAbstractTextDocumentLayout(document) {
@@ -90,11 +105,20 @@ qreal NotesLayout::margin() const {
 }
 
 qreal NotesLayout::availableWidth() const {
-    return width_ > 0 ? std::max<qreal>(1, width_ - 2 * margin()) : -1;
+    return settings_.width > 0 ? std::max<qreal>(1, settings_.width - 2 * margin()) : -1;
 }
 
 bool NotesLayout::isLaidOut(const QTextBlock& block) const {
-    return block.userState() == generation_;
+    // A copied document may bring user states of its own.
+    return block.userState() == generation_ && block.layout()->lineCount() > 0;
+}
+
+NotesLayout::Settings NotesLayout::currentSettings() const {
+    const QTextDocument* doc = document();
+    const QTextOption option = doc->defaultTextOption();
+    return {doc->pageSize().width(),  doc->documentMargin(),       doc->indentWidth(),
+            option.tabStopDistance(), int(option.wrapMode()),      int(option.alignment()),
+            int(option.flags()),      int(option.textDirection()), doc->defaultFont()};
 }
 
 qreal NotesLayout::top(const QTextBlock& block) const {
@@ -133,7 +157,10 @@ void NotesLayout::layOut(const QTextBlock& block) const {
         format.hasProperty(QTextFormat::BlockAlignment) ? format.alignment() : option.alignment();
     option.setAlignment(QStyle::visualAlignment(direction, alignment));
     const qreal width = availableWidth();
-    if (format.nonBreakableLines() || width <= 0) option.setWrapMode(QTextOption::ManualWrap);
+    if (format.nonBreakableLines() || width <= 0)
+        option.setWrapMode(QTextOption::ManualWrap);
+    else if (option.wrapMode() == QTextOption::WrapAtWordBoundaryOrAnywhere && hasLongWord(b))
+        option.setWrapMode(QTextOption::WrapAnywhere);
     layout->setTextOption(option);
 
     qreal indent = format.indent();
@@ -177,19 +204,23 @@ void NotesLayout::layOut(const QTextBlock& block) const {
 
 void NotesLayout::documentChanged(int from, int charsRemoved, int charsAdded) {
     QTextDocument* doc = document();
-    width_ = doc->pageSize().width();
     const QSizeF before = reportedSize_;
 
     if (from == 0 && charsRemoved == 0 && charsAdded >= doc->characterCount()) {
-        // The width, the default font or the layout itself changed: every paragraph is to be
-        // laid out again, and keeps its height until it is. A new layout first gives every
-        // paragraph an estimate, as the block map holds none.
-        const int previous = generation_++;
+        // The document says everything may have changed: it does so for a new width, font,
+        // margin or text option, and whenever the editor sets its page size, changed or not.
+        // When one did change, every paragraph is laid out again, and keeps its height until
+        // it is. A new layout first gives every paragraph an estimate: the block map holds
+        // none.
+        const Settings settings = currentSettings();
+        if (started_ && settings == settings_) return;
+        settings_ = settings;
+        ++generation_;
         measureDefaultFont();
         if (!started_) {
             started_ = true;
             for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
-                if (b.userState() != previous) b.setLineCount(estimate(b));
+                b.setLineCount(estimate(b));
         }
         backgroundFrom_ = 0;
         startBackgroundLayout();
@@ -278,7 +309,7 @@ void NotesLayout::reportSize() {
 
 QSizeF NotesLayout::documentSize() const {
     const qreal height = 2 * margin() + toPixels(document()->lineCount());
-    return {width_ > 0 ? width_ : 0, height};
+    return {std::max<qreal>(settings_.width, 0), height};
 }
 
 int NotesLayout::pageCount() const {

@@ -2,6 +2,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QBasicTimer>
+#include <QFont>
 
 class QTextBlock;
 
@@ -64,11 +65,20 @@ private:
                     const QPointF& offset, const QTextCharFormat* selection) const;
     void reportSize();
 
-    // Blocks laid out for the current width and fonts hold this number in their user state.
+    // What the lines of every paragraph depend on.
+    struct Settings {
+        qreal width = -2, margin = 0, indentWidth = 0, tabStop = 0;
+        int wrap = 0, alignment = 0, flags = 0, direction = 0;
+        QFont font;
+        bool operator==(const Settings&) const = default;
+    };
+    Settings currentSettings() const;
+
+    Settings settings_;
+    // Blocks laid out with the current settings hold this number in their user state.
     int generation_ = 1;
     // Whether the block map holds this layout's heights yet.
     bool started_ = false;
-    qreal width_ = -2;
     qreal lineHeight_ = 16;
     qreal charWidth_ = 7;
     mutable qint64 laidOut_ = 0;

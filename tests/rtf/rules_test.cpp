@@ -4,6 +4,8 @@
 #include "rtf/rtf.h"
 
 #include <QJsonArray>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <gtest/gtest.h>
 
@@ -206,6 +208,32 @@ TEST(ReadingRuleLong, LongBulletRun) {
     for (int i = 0; i < 600; ++i)
         EXPECT_TRUE(paragraphs[i].toObject().value("bullet").toBool()) << i;
     EXPECT_FALSE(paragraphs[600].toObject().value("bullet").toBool());
+}
+
+// A paragraph longer than the editor can lay out is broken into paragraphs of at most 2^20
+// characters, after the last space before the limit where there is one; no character is lost.
+TEST(ReadingRuleLong, ParagraphBeyondTheLongest) {
+    constexpr int longest = 1 << 20;
+    struct Case {
+        QByteArray text;
+        std::vector<int> lengths;
+    };
+    const QByteArray words = QByteArray("garden ").repeated(longest / 7 + 10);
+    const QByteArray letters = QByteArray(2 * longest + 5, 'x');
+    for (const Case& c : {Case{words, {longest / 7 * 7, int(words.size()) - longest / 7 * 7}},
+                          Case{letters, {longest, longest, 5}}}) {
+        QTextDocument doc;
+        rtf::readRtf("{\\rtf1 {\\b " + c.text.left(10) + "}" + c.text.mid(10) + "\\par next}", doc);
+        ASSERT_EQ(doc.blockCount(), int(c.lengths.size()) + 1);
+        QString joined;
+        for (std::size_t i = 0; i < c.lengths.size(); ++i) {
+            const QTextBlock block = doc.findBlockByNumber(int(i));
+            EXPECT_EQ(block.length() - 1, c.lengths[i]) << i;
+            joined += block.text();
+        }
+        EXPECT_EQ(joined, QString::fromLatin1(c.text));
+        EXPECT_EQ(doc.lastBlock().text(), QStringLiteral("next"));
+    }
 }
 
 // Far deeper than the saved group states go: formatting set beyond the cap still ends with the

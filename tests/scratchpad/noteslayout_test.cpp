@@ -219,3 +219,29 @@ TEST(NotesLayoutTest, LeavesABigEditToTheBackgroundLayout) {
 }
 
 } // namespace
+
+namespace {
+
+// A word longer than any line makes its paragraph wrap anywhere (Qt's word wrap would look for
+// the word's end again for every line, quadratic in its length); other paragraphs wrap at
+// words.
+TEST(NotesLayoutTest, WrapsAParagraphWithAnEndlessWordAnywhere) {
+    QTextDocument document;
+    QTextCursor(&document).insertText(QStringLiteral("short words ").repeated(200) +
+                                      QChar(QChar::ParagraphSeparator) +
+                                      QStringLiteral("x").repeated(1001) + QStringLiteral(" y"));
+    useNotesLayout(document);
+    document.setPageSize(QSizeF(200, -1));
+    notesLayout(document).layOutAll();
+    EXPECT_EQ(document.firstBlock().layout()->textOption().wrapMode(),
+              QTextOption::WrapAtWordBoundaryOrAnywhere);
+    EXPECT_EQ(document.lastBlock().layout()->textOption().wrapMode(), QTextOption::WrapAnywhere);
+    QString joined;
+    const QTextLayout* layout = document.lastBlock().layout();
+    for (int i = 0; i < layout->lineCount(); ++i)
+        joined += document.lastBlock().text().mid(layout->lineAt(i).textStart(),
+                                                  layout->lineAt(i).textLength());
+    EXPECT_EQ(joined, document.lastBlock().text());
+}
+
+} // namespace
