@@ -23,7 +23,7 @@ void ScratchpadDocument::load(const QString& path) {
     auto document = std::make_unique<QTextDocument>(&editor_);
     document->setDefaultFont(editor_.document()->defaultFont());
     rtf::loadDocument(path, *document);
-    useNotesLayout(*document);
+    useNotesLayout(*document, &editor_);
     // Laid out once, at the editor's width, when the editor first asks where the caret is.
     document->setPageSize(editor_.document()->pageSize());
     // The editor deletes only the document it made itself; the ones loaded here are its

@@ -1,9 +1,12 @@
 #include "scratchpad/noteslayout.h"
 
+#include <QAbstractScrollArea>
 #include <QElapsedTimer>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
+#include <QScopedValueRollback>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -18,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -198,7 +202,7 @@ void NotesLayout::layOut(const QTextBlock& block) const {
     if (!b.next().isValid()) y += format.bottomMargin();
 
     b.setUserState(generation_);
-    b.setLineCount(toUnits(y));
+    setHeight(b, toUnits(y));
     ++laidOut_;
 }
 
@@ -244,7 +248,7 @@ void NotesLayout::documentChanged(int from, int charsRemoved, int charsAdded) {
             layOut(b);
         } else {
             b.setUserState(-1);
-            b.setLineCount(estimate(b));
+            setHeight(b, estimate(b));
         }
         if (b == last) break;
     }
@@ -259,6 +263,7 @@ void NotesLayout::documentChanged(int from, int charsRemoved, int charsAdded) {
             ? top(last) + toPixels(last.lineCount())
             : everywhere;
     emit update(QRectF(0, changedTop, everywhere, changedBottom - changedTop));
+    keepView();
 }
 
 void NotesLayout::startBackgroundLayout() {
@@ -288,8 +293,37 @@ void NotesLayout::timerEvent(QTimerEvent* event) {
     }
     if (changedTop >= 0) {
         reportSize();
+        keepView();
         emit update(QRectF(0, changedTop, everywhere, everywhere));
     }
+}
+
+void NotesLayout::followView(QScrollBar* bar) {
+    view_ = bar;
+}
+
+void NotesLayout::setHeight(QTextBlock& block, int units) const {
+    const int old = block.lineCount();
+    if (units == old) return;
+    // A paragraph above the view that grows or shrinks would move what the view shows.
+    // The view's top counts the shifts not yet applied.
+    if (view_ && !drawing_ && top(block) + toPixels(old) <= view_->value() + viewShift_) {
+        viewShift_ += toPixels(units - old);
+        if (!shiftQueued_) {
+            shiftQueued_ = true;
+            QMetaObject::invokeMethod(const_cast<NotesLayout*>(this), &NotesLayout::keepView,
+                                      Qt::QueuedConnection);
+        }
+    }
+    block.setLineCount(units);
+}
+
+void NotesLayout::keepView() {
+    shiftQueued_ = false;
+    const qreal shift = std::exchange(viewShift_, 0);
+    if (!view_ || shift == 0) return;
+    reportSize();
+    view_->setValue(view_->value() + int(std::lround(shift)));
 }
 
 void NotesLayout::layOutAll() {
@@ -368,6 +402,8 @@ int NotesLayout::hitTest(const QPointF& point, Qt::HitTestAccuracy accuracy) con
 }
 
 void NotesLayout::draw(QPainter* painter, const PaintContext& context) {
+    // What is laid out here is in view, or the paragraph the view starts in.
+    const QScopedValueRollback drawing(drawing_, true);
     const QRectF clip = context.clip.isValid() ? context.clip : QRectF(QPointF(), documentSize());
     for (QTextBlock block = blockAt(clip.top()); block.isValid(); block = block.next()) {
         if (!isLaidOut(block)) layOut(block);
@@ -488,8 +524,10 @@ void NotesLayout::drawBullet(QPainter* painter, const PaintContext& context,
     painter->restore();
 }
 
-void useNotesLayout(QTextDocument& document) {
-    document.setDocumentLayout(new NotesLayout(&document));
+void useNotesLayout(QTextDocument& document, QAbstractScrollArea* view) {
+    auto* layout = new NotesLayout(&document);
+    if (view) layout->followView(view->verticalScrollBar());
+    document.setDocumentLayout(layout);
 }
 
 #include "noteslayout.moc"

@@ -3,7 +3,10 @@
 #include <QAbstractTextDocumentLayout>
 #include <QBasicTimer>
 #include <QFont>
+#include <QPointer>
+#include <QScrollBar>
 
+class QAbstractScrollArea;
 class QTextBlock;
 
 // The layout of the notes in the Scratchpad's editor: paragraphs one under another, each laid
@@ -42,6 +45,9 @@ public:
     // How many paragraphs have been laid out since the layout was made (a paragraph laid out
     // again counts again).
     qint64 blocksLaidOut() const { return laidOut_; }
+    // Keeps what the view of bar shows in place when paragraphs above it are laid out and
+    // change height (the bar's value is the view's top in the document, as in QTextEdit).
+    void followView(QScrollBar* bar);
     // Whether the background layout has paragraphs left to lay out.
     bool layingOut() const { return background_.isActive(); }
 
@@ -64,6 +70,8 @@ private:
     void drawBullet(QPainter* painter, const PaintContext& context, const QTextBlock& block,
                     const QPointF& offset, const QTextCharFormat* selection) const;
     void reportSize();
+    void setHeight(QTextBlock& block, int units) const;
+    void keepView();
 
     // What the lines of every paragraph depend on.
     struct Settings {
@@ -86,7 +94,12 @@ private:
     // Where the background layout goes on: a document position, as blocks come and go.
     int backgroundFrom_ = 0;
     QBasicTimer background_;
+    QPointer<QScrollBar> view_;
+    mutable qreal viewShift_ = 0;
+    mutable bool shiftQueued_ = false;
+    bool drawing_ = false;
 };
 
-// Gives the document the notes' layout.
-void useNotesLayout(QTextDocument& document);
+// Gives the document the notes' layout; with a view, one that keeps the view in place (see
+// followView).
+void useNotesLayout(QTextDocument& document, QAbstractScrollArea* view = nullptr);

@@ -234,7 +234,7 @@ void buildEditor(TForm1& form) {
     editor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     editor->setAcceptRichText(true);
-    useNotesLayout(*editor->document());
+    useNotesLayout(*editor->document(), editor);
     layoutEditorGroup(form);
     installEventHook(form.client, [&form](QEvent* event) {
         if (event->type() == QEvent::Resize) layoutEditorGroup(form);

@@ -9,6 +9,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <QTextLayout>
 #include <QTextList>
 #include <gtest/gtest.h>
@@ -242,6 +243,39 @@ TEST(NotesLayoutTest, WrapsAParagraphWithAnEndlessWordAnywhere) {
         joined += document.lastBlock().text().mid(layout->lineAt(i).textStart(),
                                                   layout->lineAt(i).textLength());
     EXPECT_EQ(joined, document.lastBlock().text());
+}
+
+} // namespace
+
+namespace {
+
+// Paragraphs above the view laid out after it moved there (the background layout, after
+// Ctrl+End) change height; the view goes on showing the same text.
+TEST(NotesLayoutTest, KeepsTheViewOnItsTextWhileTheParagraphsAboveAreLaidOut) {
+    QTextEdit editor;
+    editor.resize(400, 200);
+    editor.show();
+    auto* document = new QTextDocument(&editor);
+    // Paragraphs of many lengths, so that their estimates are wrong both ways.
+    QString text;
+    for (int i = 0; i < 5000; ++i)
+        text += QStringLiteral("paragraph %1 ").arg(i) + QStringLiteral("word ").repeated(i % 37) +
+                QChar(QChar::ParagraphSeparator);
+    QTextCursor(document).insertText(text);
+    useNotesLayout(*document, &editor);
+    editor.setDocument(document);
+    editor.moveCursor(QTextCursor::End);
+    NotesLayout& layout = notesLayout(*document);
+    ASSERT_TRUE(layout.layingOut());
+    const auto positionAtTop = [&] {
+        return editor.cursorForPosition(QPoint(5, 5)).block().blockNumber();
+    };
+    const int atTop = positionAtTop();
+    EXPECT_GT(atTop, 4900);
+    for (int turn = 0; turn < 100'000 && layout.layingOut(); ++turn)
+        QCoreApplication::processEvents();
+    EXPECT_FALSE(layout.layingOut());
+    EXPECT_NEAR(positionAtTop(), atTop, 1);
 }
 
 } // namespace
