@@ -1,9 +1,11 @@
 // Starts the main window (offscreen platform) with a huge or hostile note as the remembered
 // document and reports how long until the window is shown, how long until a key typed into
-// the Scratchpad is in the document, and the peak memory, beside an empty start.
+// the Scratchpad is in the document, how long until all of the note is, and the peak memory,
+// beside an empty start.
 //
 //   window_bench [CASE...]     default: every case; each runs in a process of its own
 //   window_bench --run FILE    one start with FILE remembered ("" for none)
+#include "scratchpad/document.h"
 #include "shell/application.h"
 #include "shell/zarvelf.h"
 #include "widgets/dialogs.h"
@@ -110,7 +112,11 @@ int runOnce(int argc, char** argv, const QString& file) {
     while (form.editor->document()->characterCount() == before && clock.elapsed() < 600'000)
         QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     const double keyMs = clock.nsecsElapsed() / 1e6;
-    std::printf("%.1f %.1f %lld %d\n", shownMs, keyMs,
+    // A big note goes on loading after it is shown: until all of it is in.
+    while (form.document->isLoading() && clock.elapsed() < 600'000)
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    const double wholeMs = clock.nsecsElapsed() / 1e6;
+    std::printf("%.1f %.1f %.1f %lld %d\n", shownMs, keyMs, wholeMs,
                 static_cast<long long>(form.editor->document()->characterCount()),
                 int(dialogs.calls().size()));
     return 0;
@@ -160,19 +166,19 @@ int main(int argc, char** argv) {
         int status = 0;
         struct rusage usage;
         ::wait4(child, &status, 0, &usage);
-        double shownMs = 0, keyMs = 0;
+        double shownMs = 0, keyMs = 0, wholeMs = 0;
         long long characters = 0;
         int dialogCount = 0;
-        const bool ok = std::sscanf(output.c_str(), "%lf %lf %lld %d", &shownMs, &keyMs,
-                                    &characters, &dialogCount) == 4;
+        const bool ok = std::sscanf(output.c_str(), "%lf %lf %lf %lld %d", &shownMs, &keyMs,
+                                    &wholeMs, &characters, &dialogCount) == 5;
         const double fileMb = file.isEmpty() ? 0 : QFileInfo(file).size() / 1e6;
         if (!ok) {
             std::printf("%-32s %7.1f MB: failed (status %d)\n", c.name, fileMb, status);
             continue;
         }
-        std::printf("%-32s %7.1f MB: window %8.1f ms, key in %8.1f ms, peak %7.1f MB, %lld "
-                    "characters%s\n",
-                    c.name, fileMb, shownMs, keyMs, usage.ru_maxrss / 1024.0, characters,
+        std::printf("%-32s %7.1f MB: window %8.1f ms, key in %8.1f ms, whole in %8.1f ms, "
+                    "peak %7.1f MB, %lld characters%s\n",
+                    c.name, fileMb, shownMs, keyMs, wholeMs, usage.ru_maxrss / 1024.0, characters,
                     dialogCount ? ", an error was shown" : "");
         std::fflush(stdout);
     }

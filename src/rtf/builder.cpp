@@ -14,6 +14,7 @@
 #include <QTextList>
 
 #include <algorithm>
+#include <limits>
 
 namespace rtf::detail {
 
@@ -101,58 +102,68 @@ QTextCharFormat toCharFormat(const RunFormat& f, const std::vector<Face>& faces,
 
 } // namespace
 
-void build(const ParsedDocument& parsed, QTextDocument& doc) {
-    const bool undo = doc.isUndoRedoEnabled();
+Builder::Builder(ParsedDocument parsed, QTextDocument& doc)
+    : parsed_(std::move(parsed)), doc_(&doc), cursor_(&doc), undo_(doc.isUndoRedoEnabled()) {
     doc.setUndoRedoEnabled(false);
     doc.clear();
-    std::vector<QTextCharFormat> formats;
-    formats.reserve(parsed.formats.size());
-    std::vector<bool> faceUsed(parsed.faces.size());
+    formats_.reserve(parsed_.formats.size());
+    std::vector<bool> faceUsed(parsed_.faces.size());
     std::size_t faces = 0;
-    for (const RunFormat& f : parsed.formats)
+    for (const RunFormat& f : parsed_.formats)
         if (f.face >= 0 && !faceUsed[std::size_t(f.face)]) {
             faceUsed[std::size_t(f.face)] = true;
             ++faces;
         }
-    const std::vector<QString> shown = shownFamilies(parsed.faces, faceUsed);
-    for (const RunFormat& f : parsed.formats)
-        formats.push_back(toCharFormat(f, parsed.faces, shown, faces > facesBeforeKey));
-    const QTextCharFormat none;
-    auto format = [&](int id) -> const QTextCharFormat& {
-        return id < 0 ? none : formats[std::size_t(id)];
-    };
+    const std::vector<QString> shown = shownFamilies(parsed_.faces, faceUsed);
+    for (const RunFormat& f : parsed_.formats)
+        formats_.push_back(toCharFormat(f, parsed_.faces, shown, faces > facesBeforeKey));
+    listFormat_.setStyle(QTextListFormat::ListDisc);
+    listFormat_.setIndent(1);
+    if (parsed_.paragraphs.empty()) finish();
+}
 
-    QTextCursor cursor(&doc);
-    cursor.beginEditBlock();
-    QTextList* list = nullptr;
-    QTextListFormat listFormat;
-    listFormat.setStyle(QTextListFormat::ListDisc);
-    listFormat.setIndent(1);
-    std::size_t runAt = 0;
-    const std::vector<Run>& runs = parsed.runs;
-    for (std::size_t i = 0; i < parsed.paragraphs.size(); ++i) {
-        const Paragraph& p = parsed.paragraphs[i];
+Builder::~Builder() = default;
+
+const QTextCharFormat& Builder::format(int id) const {
+    static const QTextCharFormat none;
+    return id < 0 ? none : formats_[std::size_t(id)];
+}
+
+bool Builder::step(std::size_t paragraphs) {
+    if (done()) return true;
+    if (!doc_) {
+        finish();
+        return true;
+    }
+    // Whatever was typed in between, the next paragraph goes at the end.
+    cursor_.movePosition(QTextCursor::End);
+    cursor_.beginEditBlock();
+    const std::vector<Run>& runs = parsed_.runs;
+    const std::size_t end = std::min(parsed_.paragraphs.size(),
+                                     next_ + std::min(paragraphs, parsed_.paragraphs.size()));
+    for (; next_ < end; ++next_) {
+        const Paragraph& p = parsed_.paragraphs[next_];
         QTextBlockFormat bf;
         setAlignment(bf, p.align);
-        if (i == 0) {
-            cursor.setBlockFormat(bf);
-            cursor.setBlockCharFormat(format(p.markFormat));
+        if (next_ == 0) {
+            cursor_.setBlockFormat(bf);
+            cursor_.setBlockCharFormat(format(p.markFormat));
         } else {
-            cursor.insertBlock(bf, format(p.markFormat));
+            cursor_.insertBlock(bf, format(p.markFormat));
         }
         qsizetype inParagraph = 0;
-        for (; runAt < std::size_t(p.runEnd); ++runAt) {
-            const Run& r = runs[runAt];
-            const qsizetype end =
-                runAt + 1 < std::size_t(p.runEnd) ? runs[runAt + 1].start : p.textEnd;
-            for (qsizetype at = r.start; at < end;) {
+        for (; runAt_ < std::size_t(p.runEnd); ++runAt_) {
+            const Run& r = runs[runAt_];
+            const qsizetype runEnd =
+                runAt_ + 1 < std::size_t(p.runEnd) ? runs[runAt_ + 1].start : p.textEnd;
+            for (qsizetype at = r.start; at < runEnd;) {
                 if (inParagraph == longestParagraph) {
-                    cursor.insertBlock(bf, format(p.markFormat));
+                    cursor_.insertBlock(bf, format(p.markFormat));
                     inParagraph = 0;
                 }
-                qsizetype take = std::min(end - at, longestParagraph - inParagraph);
-                if (take < end - at) {
-                    const QChar* text = parsed.text.constData();
+                qsizetype take = std::min(runEnd - at, longestParagraph - inParagraph);
+                if (take < runEnd - at) {
+                    const QChar* text = parsed_.text.constData();
                     for (qsizetype i = at + take - 1; i >= at && i >= at + take - spaceLookBack;
                          --i)
                         if (text[i] == u' ') {
@@ -160,23 +171,36 @@ void build(const ParsedDocument& parsed, QTextDocument& doc) {
                             break;
                         }
                 }
-                cursor.insertText(QString::fromRawData(parsed.text.constData() + at, take),
-                                  format(r.format));
+                cursor_.insertText(QString::fromRawData(parsed_.text.constData() + at, take),
+                                   format(r.format));
                 at += take;
-                inParagraph = at < end ? longestParagraph : inParagraph + take;
+                inParagraph = at < runEnd ? longestParagraph : inParagraph + take;
             }
         }
         if (p.bullet) {
-            if (list && list->count() < maxListItems)
-                list->add(cursor.block());
+            if (list_ && list_->count() < maxListItems)
+                list_->add(cursor_.block());
             else
-                list = cursor.createList(listFormat);
+                list_ = cursor_.createList(listFormat_);
         } else {
-            list = nullptr;
+            list_ = nullptr;
         }
     }
-    cursor.endEditBlock();
-    doc.setUndoRedoEnabled(undo);
+    cursor_.endEditBlock();
+    if (next_ == parsed_.paragraphs.size()) finish();
+    return done();
+}
+
+void Builder::finish() {
+    next_ = parsed_.paragraphs.size();
+    finished_ = true;
+    if (doc_) doc_->setUndoRedoEnabled(undo_);
+    // What the document holds from now on is its own.
+    parsed_ = {};
+}
+
+void build(ParsedDocument parsed, QTextDocument& doc) {
+    Builder(std::move(parsed), doc).step(std::numeric_limits<std::size_t>::max());
 }
 
 } // namespace rtf::detail

@@ -1,16 +1,37 @@
 #include "rtf/rtf.h"
 
 #include "common/regularfile.h"
+#include "rtf/builder.h"
 
 #include <QSaveFile>
+
+#include <limits>
 
 namespace rtf {
 
 ReadResult loadDocument(const QString& path, QTextDocument& doc) {
-    const FileContents file = readRegularFile(path);
+    DocumentLoad load(path, doc);
+    load.step(std::numeric_limits<std::size_t>::max());
+    return load.result();
+}
+
+DocumentLoad::DocumentLoad(const QString& path, QTextDocument& doc) {
+    FileContents file = readRegularFile(path);
     if (file.state == FileRead::ReadError) throw Error(QStringLiteral("Failed to Load Stream"));
     if (file.state != FileRead::Read) throw Error(QStringLiteral("Cannot open file ") + path);
-    return readRtf(file.bytes, doc);
+    detail::ParsedDocument parsed = detail::parse(file.bytes, result_);
+    file.bytes = {};
+    builder_ = std::make_unique<detail::Builder>(std::move(parsed), doc);
+}
+
+DocumentLoad::~DocumentLoad() = default;
+
+bool DocumentLoad::step(std::size_t paragraphs) {
+    return builder_->step(paragraphs);
+}
+
+bool DocumentLoad::done() const {
+    return builder_->done();
 }
 
 void saveDocument(const QString& path, const QTextDocument& doc) {

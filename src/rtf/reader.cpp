@@ -628,10 +628,18 @@ bool startsAsRtf(const QByteArray& data) {
 
 } // namespace
 
+namespace detail {
+
+ParsedDocument parse(const QByteArray& data, ReadResult& result) {
+    result.plainFallback = !startsAsRtf(data);
+    return result.plainFallback ? parsePlain(data) : Reader(data).parse();
+}
+
+} // namespace detail
+
 ReadResult readRtf(const QByteArray& data, QTextDocument& doc) {
     ReadResult result;
-    result.plainFallback = !startsAsRtf(data);
-    build(result.plainFallback ? parsePlain(data) : Reader(data).parse(), doc);
+    build(detail::parse(data, result), doc);
     return result;
 }
 

@@ -5,6 +5,9 @@
 #include <QByteArray>
 #include <QString>
 
+#include <cstddef>
+#include <memory>
+
 class QTextDocument;
 
 // RTF reader and writer for the Scratchpad's QTextDocument.
@@ -60,6 +63,31 @@ QByteArray writeRtf(const QTextDocument& doc);
 
 // Throw Error("Cannot open file PATH") or Error("Failed to Load Stream"); doc is untouched then.
 ReadResult loadDocument(const QString& path, QTextDocument& doc);
+
+namespace detail {
+class Builder;
+}
+
+// A file read in steps. Made, it reads and parses the whole file, and throws as loadDocument
+// does, with doc untouched; then it empties doc. Each step adds paragraphs at the end of doc,
+// whatever was typed into it meanwhile, so that a big note can be shown and edited before all
+// of it is in. Undo is off in doc until the last step.
+class DocumentLoad {
+public:
+    DocumentLoad(const QString& path, QTextDocument& doc);
+    ~DocumentLoad();
+    DocumentLoad(const DocumentLoad&) = delete;
+    DocumentLoad& operator=(const DocumentLoad&) = delete;
+
+    // Adds up to this many paragraphs; returns whether the document is complete.
+    bool step(std::size_t paragraphs);
+    bool done() const;
+    const ReadResult& result() const { return result_; }
+
+private:
+    ReadResult result_;
+    std::unique_ptr<detail::Builder> builder_;
+};
 
 // Writes a temporary file beside path and renames it over path, so a failure leaves an
 // existing file whole. Throws Error("Cannot create file PATH") or Error("Failed to Save Stream").

@@ -4,38 +4,96 @@
 #include "scratchpad/noteslayout.h"
 #include "widgets/dialogs.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTimer>
+
+#include <limits>
 
 #include <memory>
 
+namespace {
+
+// What a load builds before the editor shows the file: every file of up to this many
+// paragraphs loads at once, as in a few milliseconds.
+constexpr std::size_t shownAtOnce = 5000;
+// Each later step appends paragraphs in batches of this many for about this long, then lets
+// the editor take keys and paint.
+constexpr std::size_t batch = 256;
+constexpr qint64 stepNs = 8'000'000;
+
+} // namespace
+
 ScratchpadDocument::ScratchpadDocument(QTextEdit& editor, Dialogs& dialogs, RememberName remember)
-    : editor_(editor), dialogs_(dialogs), remember_(std::move(remember)) {}
+    : editor_(editor), dialogs_(dialogs), remember_(std::move(remember)),
+      loadTimer_(std::make_unique<QTimer>()) {
+    QObject::connect(loadTimer_.get(), &QTimer::timeout, [this] { loadMore(); });
+}
+
+ScratchpadDocument::~ScratchpadDocument() = default;
 
 bool ScratchpadDocument::isModified() const {
     return editor_.document()->isModified();
 }
 
 void ScratchpadDocument::load(const QString& path) {
-    // Built detached and handed over whole: far faster than filling the shown document, and
-    // a failed load leaves the editor as it was.
+    // Built detached and handed over: far faster than filling the shown document, and a failed
+    // load leaves the editor as it was.
     auto document = std::make_unique<QTextDocument>(&editor_);
     document->setDefaultFont(editor_.document()->defaultFont());
-    rtf::loadDocument(path, *document);
+    auto loading = std::make_unique<rtf::DocumentLoad>(path, *document);
+    loading->step(shownAtOnce);
     useNotesLayout(*document, &editor_);
     // Laid out once, at the editor's width, when the editor first asks where the caret is.
     document->setPageSize(editor_.document()->pageSize());
+    endLoading();
     // The editor deletes only the document it made itself; the ones loaded here are its
     // children and would otherwise pile up, one per load.
     const QPointer<QTextDocument> previous = editor_.document();
     editor_.setDocument(document.release());
     if (previous && previous->parent() == &editor_) delete previous;
-    editor_.document()->setUndoRedoEnabled(true);
     editor_.moveCursor(QTextCursor::Start);
     editor_.document()->setModified(false);
     DocumentName = path;
     caption_ = CaptionPrefix + DocumentName;
+    if (loading->done()) return;
+    loading_ = std::move(loading);
+    changedWhileLoading_ = false;
+    userEdits_ = QObject::connect(editor_.document(), &QTextDocument::contentsChange,
+                                  loadTimer_.get(), [this] {
+                                      if (!appending_) changedWhileLoading_ = true;
+                                  });
+    loadTimer_->start(0);
+}
+
+void ScratchpadDocument::loadMore() {
+    if (!loading_) return;
+    appending_ = true;
+    QElapsedTimer clock;
+    clock.start();
+    bool done = false;
+    while (!done && clock.nsecsElapsed() < stepNs)
+        done = loading_->step(batch);
+    appending_ = false;
+    editor_.document()->setModified(changedWhileLoading_);
+    if (done) endLoading();
+}
+
+void ScratchpadDocument::finishLoading() {
+    if (!loading_) return;
+    appending_ = true;
+    loading_->step(std::numeric_limits<std::size_t>::max());
+    appending_ = false;
+    editor_.document()->setModified(changedWhileLoading_);
+    endLoading();
+}
+
+void ScratchpadDocument::endLoading() {
+    loadTimer_->stop();
+    QObject::disconnect(userEdits_);
+    loading_.reset();
 }
 
 bool ScratchpadDocument::open(const std::optional<QString>& chosen) {
@@ -69,6 +127,7 @@ bool ScratchpadDocument::saveAs() {
 }
 
 void ScratchpadDocument::write() {
+    finishLoading();
     rtf::saveDocument(DocumentName, *editor_.document());
     editor_.document()->setModified(false);
     remember_(DocumentName);
@@ -77,6 +136,7 @@ void ScratchpadDocument::write() {
 
 void ScratchpadDocument::close() {
     if (!save()) return;
+    endLoading();
     editor_.clear();
     DocumentName = DefaultDocumentName;
     editor_.document()->setModified(false);

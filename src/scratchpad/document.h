@@ -1,12 +1,18 @@
 #pragma once
 
+#include <QMetaObject>
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class Dialogs;
 class QTextEdit;
+class QTimer;
+namespace rtf {
+class DocumentLoad;
+}
 
 // The Scratchpad's document: the file the editor's text belongs to, the caption that names it,
 // and the File commands over it. Knows the editor, the window's dialogs and a way to remember
@@ -28,6 +34,9 @@ public:
     static inline const QString Extension = QStringLiteral("rtf");
 
     ScratchpadDocument(QTextEdit& editor, Dialogs& dialogs, RememberName remember);
+    ~ScratchpadDocument();
+    ScratchpadDocument(const ScratchpadDocument&) = delete;
+    ScratchpadDocument& operator=(const ScratchpadDocument&) = delete;
 
     // The path of the document file: the target of Save, the name in the close question and
     // the title of a print job.
@@ -43,7 +52,16 @@ public:
     // not RTF; caret at the start, not modified, named path, caption naming it. On failure the
     // editor, the name and the caption stay as they were, so a later Save cannot write the old
     // text over the file that failed to load.
+    //
+    // A big file is shown before all of it is in the editor: the first paragraphs at once, the
+    // rest appended while the event loop is idle. Meanwhile the notes can be read and edited
+    // (without Undo, which starts when the load ends), and the modified flag says only whether
+    // the user changed them. Save, Print, Find and Replace finish the load first.
     void load(const QString& path);
+    // Whether a load is still appending the rest of a file.
+    bool isLoading() const { return loading_ != nullptr; }
+    // Appends at once what a load has left; the notes are then whole.
+    void finishLoading();
 
     // Open: with unsaved changes, the close question first (Yes saves, and a cancelled or failed
     // save stops Open); then the open dialog, starting on the file last chosen there; then
@@ -69,10 +87,20 @@ private:
     // Asks the close question; returns the answer (Dialogs::IDYES, IDNO, IDCANCEL).
     int askToSave() const;
     void write();
+    // Appends the next paragraphs of the file being loaded, for about a frame's time.
+    void loadMore();
+    // Ends a load once the notes are whole.
+    void endLoading();
 
     QTextEdit& editor_;
     Dialogs& dialogs_;
     RememberName remember_;
     QString caption_ = CaptionPrefix;
     QString lastOpened_; // where the open dialog starts
+
+    std::unique_ptr<rtf::DocumentLoad> loading_;
+    std::unique_ptr<QTimer> loadTimer_;
+    QMetaObject::Connection userEdits_;
+    bool appending_ = false;
+    bool changedWhileLoading_ = false;
 };

@@ -28,7 +28,7 @@ namespace {
 // Heights are summed in the block map as whole numbers of quarter pixels: fine enough to keep
 // Qt's fractional line heights, room for 500 million pixels of notes.
 constexpr qreal UnitsPerPixel = 4;
-// An edit lays out this many of the paragraphs it touched at once; the rest are estimated and
+// An edit of up to this many paragraphs is laid out at once; a bigger one is estimated and
 // laid out when shown or by the background layout.
 constexpr int blocksLaidOutAtOnce = 64;
 // The background layout gives back the event loop after this long.
@@ -242,9 +242,17 @@ void NotesLayout::documentChanged(int from, int charsRemoved, int charsAdded) {
     if (last.next().isValid()) last = last.next();
     const qreal changedTop = top(first);
     const qreal heightBefore = toPixels(doc->lineCount());
+    // A small edit (typing) is laid out at once; a big one (a paste, Replace All, a load going
+    // on) is estimated and laid out as it is shown or by the background layout.
+    bool small = false;
     int count = 0;
+    for (QTextBlock b = first; b.isValid() && count <= blocksLaidOutAtOnce; b = b.next(), ++count)
+        if (b == last) {
+            small = true;
+            break;
+        }
     for (QTextBlock b = first; b.isValid(); b = b.next()) {
-        if (count++ < blocksLaidOutAtOnce) {
+        if (small) {
             layOut(b);
         } else {
             b.setUserState(-1);
@@ -252,7 +260,7 @@ void NotesLayout::documentChanged(int from, int charsRemoved, int charsAdded) {
         }
         if (b == last) break;
     }
-    if (count > blocksLaidOutAtOnce) {
+    if (!small) {
         backgroundFrom_ = std::min(backgroundFrom_, first.position());
         startBackgroundLayout();
     }
@@ -274,6 +282,11 @@ void NotesLayout::startBackgroundLayout() {
 void NotesLayout::timerEvent(QTimerEvent* event) {
     if (event->timerId() != background_.timerId()) {
         QAbstractTextDocumentLayout::timerEvent(event);
+        return;
+    }
+    // A note that grew past the limit (a load going on) is laid out as it is shown.
+    if (document()->blockCount() > backgroundLayoutBlocks) {
+        background_.stop();
         return;
     }
     QElapsedTimer clock;

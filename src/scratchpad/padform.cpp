@@ -436,6 +436,8 @@ void TForm1::deleteeClick(QObject*) {
     deleteSelection(*editor);
 }
 void TForm1::selectalleClick(QObject*) {
+    // All of it: what is still loading too.
+    document->finishLoading();
     editor->selectAll();
 }
 
@@ -478,6 +480,7 @@ void TForm1::finddlgFind(QObject* Sender) {
         source = replacedlg;
     }
     const QString what = source->FindText();
+    document->finishLoading();
     const QString text = searchableText(*editor->document());
     const QTextCursor cursor = editor->textCursor();
     const qsizetype start = Sender == findnexte ? cursor.selectionEnd() : cursor.selectionStart();
@@ -491,6 +494,7 @@ void TForm1::finddlgFind(QObject* Sender) {
 
 void TForm1::replacedlgReplace(QObject*) {
     replacedlg->CloseDialog();
+    document->finishLoading();
     const qsizetype caret = replaceInDocument(
         *editor->document(), replacedlg->FindText(), replacedlg->ReplaceText(),
         editor->textCursor().selectionStart(), searchOptions(*replacedlg),
@@ -575,6 +579,7 @@ QPrinter& currentPrinter(TForm1& form) {
 } // namespace
 
 void TForm1::printeClick(QObject*) {
+    document->finishLoading();
     printDocument(*editor->document(), currentPrinter(*this), document->DocumentName);
 }
 

@@ -163,6 +163,17 @@ TEST_P(RtfFile, ReadsAsExpectedAndSurvivesRoundTrip) {
         EXPECT_TRUE(diffs.isEmpty()) << "read: " << diffs.join("\n").toStdString();
     }
 
+    // Built a paragraph at a time, as a big note is while it is shown, it is the same.
+    QTextDocument stepped;
+    rtf::DocumentLoad load(path, stepped);
+    EXPECT_TRUE(load.done() || !stepped.isUndoRedoEnabled());
+    while (!load.step(1)) {
+    }
+    EXPECT_TRUE(stepped.isUndoRedoEnabled());
+    const QStringList steps =
+        differences(documentJson(stepped, load.result().plainFallback), read, false);
+    EXPECT_TRUE(steps.isEmpty()) << "built in steps: " << steps.join("\n").toStdString();
+
     const QByteArray written = rtf::writeRtf(doc);
     QTextDocument back;
     EXPECT_FALSE(rtf::readRtf(written, back).plainFallback);

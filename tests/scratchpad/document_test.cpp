@@ -443,3 +443,72 @@ TEST(EditState, FollowsSelectionClipboardAndUndo) {
 }
 
 } // namespace
+
+namespace {
+
+// A big file: shown before all of it is in, appended while the event loop is idle; readable
+// and editable meanwhile, with the modified flag telling only of the user's changes; Save writes
+// all of it.
+class BigFileTest : public DocumentTest {
+protected:
+    static constexpr int paragraphs = 30'000;
+    QString bigFile() {
+        QByteArray rtf = "{\\rtf1 ";
+        for (int i = 0; i < paragraphs; ++i)
+            rtf += "line " + QByteArray::number(i) + "\\par ";
+        return writeFile("big.rtf", rtf + "end}");
+    }
+    void loadToTheEnd() {
+        for (int turn = 0; turn < 100'000 && document.isLoading(); ++turn)
+            QCoreApplication::processEvents();
+        ASSERT_FALSE(document.isLoading());
+    }
+    QString wholeText() const {
+        QString text;
+        for (int i = 0; i < paragraphs; ++i)
+            text += QStringLiteral("line %1\n").arg(i);
+        return text + QStringLiteral("end");
+    }
+};
+
+TEST_F(BigFileTest, ShowsTheStartThenAppendsTheRestWhileIdle) {
+    const QString file = bigFile();
+    document.load(file);
+    EXPECT_TRUE(document.isLoading());
+    EXPECT_LT(editor.document()->blockCount(), paragraphs);
+    EXPECT_EQ(editor.document()->firstBlock().text(), "line 0");
+    EXPECT_EQ(document.caption(), "Editor:" + file);
+    EXPECT_FALSE(document.isModified());
+    EXPECT_FALSE(editor.document()->isUndoAvailable());
+    loadToTheEnd();
+    EXPECT_EQ(editor.document()->toPlainText(), wholeText());
+    EXPECT_FALSE(document.isModified());
+    EXPECT_TRUE(editor.document()->isUndoRedoEnabled());
+    type("x");
+    EXPECT_TRUE(editor.document()->isUndoAvailable());
+}
+
+TEST_F(BigFileTest, KeepsWhatIsTypedWhileLoadingAndSavesItAll) {
+    const QString file = bigFile();
+    document.load(file);
+    ASSERT_TRUE(document.isLoading());
+    type("typed ");
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(document.isModified());
+    // Save finishes the load first and writes everything.
+    EXPECT_TRUE(document.save());
+    EXPECT_FALSE(document.isLoading());
+    EXPECT_FALSE(document.isModified());
+    EXPECT_EQ(textOf(file), "typed " + wholeText());
+}
+
+TEST_F(BigFileTest, OpeningAnotherFileStopsTheLoad) {
+    document.load(bigFile());
+    ASSERT_TRUE(document.isLoading());
+    named("small.rtf", "small");
+    EXPECT_FALSE(document.isLoading());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(editor.document()->toPlainText(), "small");
+}
+
+} // namespace
