@@ -12,6 +12,7 @@
 #include <QTextEdit>
 #include <QTextLayout>
 #include <QTextList>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -276,6 +277,68 @@ TEST(NotesLayoutTest, KeepsTheViewOnItsTextWhileTheParagraphsAboveAreLaidOut) {
         QCoreApplication::processEvents();
     EXPECT_FALSE(layout.layingOut());
     EXPECT_NEAR(positionAtTop(), atTop, 1);
+}
+
+} // namespace
+
+namespace {
+
+// A table, which only a paste brings: its cells' paragraphs are laid out one under another and
+// found again, and the paragraphs after it follow below.
+TEST(NotesLayoutTest, ShowsAPastedTableCellByCell) {
+    QTextDocument document;
+    QTextCursor cursor(&document);
+    cursor.insertText(QStringLiteral("before"));
+    cursor.insertHtml(QStringLiteral("<table><tr><td>one</td><td>two</td></tr>"
+                                     "<tr><td>three</td><td>four</td></tr></table>"));
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(QStringLiteral("after"));
+    useNotesLayout(document);
+    document.setPageSize(QSizeF(300, -1));
+    NotesLayout& layout = notesLayout(document);
+    layout.layOutAll();
+    qreal previousTop = -1;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QRectF rect = layout.blockBoundingRect(block);
+        EXPECT_GT(rect.top(), previousTop) << block.blockNumber();
+        previousTop = rect.top();
+        EXPECT_EQ(layout.hitTest(QPointF(rect.left() + 1, rect.center().y()), Qt::FuzzyHit),
+                  block.position())
+            << block.blockNumber();
+    }
+    QImage screen(300, 200, QImage::Format_ARGB32);
+    QPainter painter(&screen);
+    layout.draw(&painter, {});
+    EXPECT_NE(layout.frameBoundingRect(document.rootFrame()->childFrames().value(0)), QRectF());
+}
+
+} // namespace
+
+namespace {
+
+// A pasted image takes its own size, or the size its format asks for, on its line.
+TEST(NotesLayoutTest, GivesAPastedImageItsSize) {
+    QTextDocument document;
+    QImage image(40, 30, QImage::Format_ARGB32);
+    image.fill(Qt::red);
+    document.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("picture")), image);
+    QTextCursor cursor(&document);
+    cursor.insertImage(QStringLiteral("picture"));
+    cursor.insertBlock();
+    QTextImageFormat half;
+    half.setName(QStringLiteral("picture"));
+    half.setWidth(20);
+    cursor.insertImage(half);
+    useNotesLayout(document);
+    document.setPageSize(QSizeF(300, -1));
+    notesLayout(document).layOutAll();
+    const QTextLine own = document.firstBlock().layout()->lineAt(0);
+    EXPECT_DOUBLE_EQ(own.naturalTextWidth(), 40);
+    EXPECT_GE(own.height(), 30);
+    const QTextLine scaled = document.lastBlock().layout()->lineAt(0);
+    EXPECT_DOUBLE_EQ(scaled.naturalTextWidth(), 20);
+    EXPECT_GE(scaled.height(), 15);
+    EXPECT_LT(scaled.height(), 30);
 }
 
 } // namespace
