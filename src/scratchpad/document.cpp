@@ -29,7 +29,7 @@ constexpr qint64 stepNs = 8'000'000;
 ScratchpadDocument::ScratchpadDocument(QTextEdit& editor, Dialogs& dialogs, RememberName remember)
     : editor_(editor), dialogs_(dialogs), remember_(std::move(remember)),
       loadTimer_(std::make_unique<QTimer>()) {
-    QObject::connect(loadTimer_.get(), &QTimer::timeout, [this] { loadMore(); });
+    QObject::connect(loadTimer_.get(), &QTimer::timeout, [this] { append(false); });
 }
 
 ScratchpadDocument::~ScratchpadDocument() = default;
@@ -68,26 +68,22 @@ void ScratchpadDocument::load(const QString& path) {
     loadTimer_->start(0);
 }
 
-void ScratchpadDocument::loadMore() {
+void ScratchpadDocument::finishLoading() {
+    append(true);
+}
+
+void ScratchpadDocument::append(bool all) {
     if (!loading_) return;
     appending_ = true;
     QElapsedTimer clock;
     clock.start();
     bool done = false;
-    while (!done && clock.nsecsElapsed() < stepNs)
-        done = loading_->step(batch);
+    do
+        done = loading_->step(all ? std::numeric_limits<std::size_t>::max() : batch);
+    while (!done && clock.nsecsElapsed() < stepNs);
     appending_ = false;
     editor_.document()->setModified(changedWhileLoading_);
     if (done) endLoading();
-}
-
-void ScratchpadDocument::finishLoading() {
-    if (!loading_) return;
-    appending_ = true;
-    loading_->step(std::numeric_limits<std::size_t>::max());
-    appending_ = false;
-    editor_.document()->setModified(changedWhileLoading_);
-    endLoading();
 }
 
 void ScratchpadDocument::endLoading() {

@@ -87,8 +87,8 @@ private:
     // Asks the close question; returns the answer (Dialogs::IDYES, IDNO, IDCANCEL).
     int askToSave() const;
     void write();
-    // Appends the next paragraphs of the file being loaded, for about a frame's time.
-    void loadMore();
+    // Appends the rest of the file being loaded, all of it or what about a frame's time takes.
+    void append(bool all);
     // Ends a load once the notes are whole.
     void endLoading();
 

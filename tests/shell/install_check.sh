@@ -6,15 +6,8 @@
 set -euo pipefail
 build=$1 cmake=$2 version=$3
 
-missing_tool() {
-    # setup.sh installs these; without them the check cannot run, which CI must not pass over.
-    if [ "${CI:-}" = true ]; then echo "missing tool: $1" >&2; exit 1; fi
-    echo "skipped: $1 is missing (scripts/setup.sh installs it)"
-    exit 77
-}
-for tool in desktop-file-validate appstreamcli file gzip; do
-    command -v "$tool" >/dev/null || missing_tool "$tool"
-done
+. "$(dirname "$0")/need_tools.sh"
+need_tools desktop-file-validate appstreamcli file gzip
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT

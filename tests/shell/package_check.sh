@@ -5,14 +5,8 @@
 set -euo pipefail
 build=$1 cpack=$2 version=$3
 
-missing_tool() {
-    if [ "${CI:-}" = true ]; then echo "missing tool: $1" >&2; exit 1; fi
-    echo "skipped: $1 is missing (scripts/setup.sh installs it)"
-    exit 77
-}
-for tool in dpkg-deb dpkg-shlibdeps file; do
-    command -v "$tool" >/dev/null || missing_tool "$tool"
-done
+. "$(dirname "$0")/need_tools.sh"
+need_tools dpkg-deb dpkg-shlibdeps file
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
