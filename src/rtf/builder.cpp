@@ -49,7 +49,7 @@ std::vector<QString> shownFamilies(const std::vector<Face>& faces, const std::ve
         for (const QString& family : QFontDatabase::families())
             installed.insert(family.toCaseFolded());
     QHash<QString, QString> known;
-    int matched = 0;
+    QHash<int, QString> byKind;
     for (std::size_t i = 0; i < faces.size(); ++i) {
         const QString name = faces[i].name.trimmed();
         if (!used[i] || name.isEmpty()) continue;
@@ -58,14 +58,23 @@ std::vector<QString> shownFamilies(const std::vector<Face>& faces, const std::ve
         } else if (const auto it = known.constFind(name); it != known.cend()) {
             shown[i] = *it;
         } else {
-            QFont font(name);
             QTextCharFormat kind;
             setFamily(kind, faces[i].family);
-            if (kind.hasProperty(QTextFormat::FontStyleHint))
-                font.setStyleHint(QFont::StyleHint(kind.fontStyleHint()));
-            shown[i] =
-                matched++ < matchedStandIns ? QFontInfo(font).family() : font.defaultFamily();
-            known.insert(name, shown[i]);
+            const int hint =
+                kind.hasProperty(QTextFormat::FontStyleHint) ? kind.fontStyleHint() : -1;
+            const auto standIn = [&] {
+                QFont font(name);
+                if (hint >= 0) font.setStyleHint(QFont::StyleHint(hint));
+                return font;
+            };
+            if (known.size() < matchedStandIns) {
+                shown[i] = QFontInfo(standIn()).family();
+                known.insert(name, shown[i]);
+            } else {
+                auto it = byKind.constFind(hint);
+                if (it == byKind.cend()) it = byKind.insert(hint, standIn().defaultFamily());
+                shown[i] = *it;
+            }
         }
     }
     return shown;

@@ -148,6 +148,22 @@ int NotesLayout::estimate(const QTextBlock& block) const {
     return toUnits(lines * lineHeight_);
 }
 
+NotesLayout::Indents NotesLayout::indents(const QTextBlock& block) const {
+    const QTextBlockFormat format = block.blockFormat();
+    qreal indent = format.indent();
+    if (const QTextList* list = block.textList()) indent += list->format().indent();
+    indent *= document()->indentWidth();
+    const bool rightToLeft = block.textDirection() == Qt::RightToLeft;
+    const qreal width = availableWidth();
+    Indents in;
+    in.left = format.leftMargin() + (rightToLeft ? 0 : indent);
+    in.right = format.rightMargin() + (rightToLeft ? indent : 0);
+    in.lineWidth = width > 0 ? std::max<qreal>(1, width - in.left - in.right) : everywhere;
+    in.textIndent = format.textIndent();
+    in.rightToLeft = rightToLeft;
+    return in;
+}
+
 void NotesLayout::layOut(const QTextBlock& block) const {
     QTextBlock b = block;
     QTextLayout* layout = b.layout();
@@ -167,43 +183,44 @@ void NotesLayout::layOut(const QTextBlock& block) const {
         option.setWrapMode(QTextOption::WrapAnywhere);
     layout->setTextOption(option);
 
-    qreal indent = format.indent();
-    if (const QTextList* list = b.textList()) indent += list->format().indent();
-    indent *= document()->indentWidth();
-    const bool rightToLeft = direction == Qt::RightToLeft;
-    const qreal left = format.leftMargin() + (rightToLeft ? 0 : indent);
-    const qreal right = format.rightMargin() + (rightToLeft ? indent : 0);
-    const qreal lineWidth = width > 0 ? std::max<qreal>(1, width - left - right) : everywhere;
-
-    // The space between two paragraphs is the larger of the one's bottom margin and the
-    // other's top margin; it belongs to the lower one.
-    qreal y = format.topMargin();
-    const QTextBlock previous = b.previous();
-    if (previous.isValid()) y = std::max(y, previous.blockFormat().bottomMargin());
-
+    const Indents in = indents(b);
     layout->beginLayout();
     for (bool first = true;; first = false) {
         QTextLine line = layout->createLine();
         if (!line.isValid()) break;
         line.setLeadingIncluded(true);
-        const qreal textIndent = first ? format.textIndent() : 0;
-        line.setLineWidth(std::max<qreal>(1, lineWidth - textIndent));
+        line.setLineWidth(std::max<qreal>(1, in.lineWidth - (first ? in.textIndent : 0)));
+    }
+    layout->endLayout();
+    layout->setPosition(QPointF());
+    place(b);
+    b.setUserState(generation_);
+    ++laidOut_;
+}
+
+void NotesLayout::place(QTextBlock& b) const {
+    QTextLayout* layout = b.layout();
+    const QTextBlockFormat format = b.blockFormat();
+    const Indents in = indents(b);
+    // The space between two paragraphs is the larger of the one's bottom margin and the
+    // other's top margin; it belongs to the lower one.
+    qreal y = format.topMargin();
+    const QTextBlock previous = b.previous();
+    if (previous.isValid()) y = std::max(y, previous.blockFormat().bottomMargin());
+    for (int i = 0; i < layout->lineCount(); ++i) {
+        QTextLine line = layout->lineAt(i);
         const qreal height = format.lineHeight(line.height(), 1);
         qreal adjustment = 0;
         if (format.lineHeightType() == QTextBlockFormat::FixedHeight)
             adjustment = line.ascent() + std::max<qreal>(line.leading(), 0) - height * 4 / 5;
         else if (format.lineHeightType() == QTextBlockFormat::MinimumHeight)
             adjustment = line.height() - height;
-        line.setPosition(QPointF(left + (rightToLeft ? 0 : textIndent), y - adjustment));
+        line.setPosition(
+            QPointF(in.left + (in.rightToLeft || i > 0 ? 0 : in.textIndent), y - adjustment));
         y += height;
     }
-    layout->endLayout();
-    layout->setPosition(QPointF());
     if (!b.next().isValid()) y += format.bottomMargin();
-
-    b.setUserState(generation_);
     setHeight(b, toUnits(y));
-    ++laidOut_;
 }
 
 void NotesLayout::documentChanged(int from, int charsRemoved, int charsAdded) {
@@ -239,7 +256,8 @@ void NotesLayout::documentChanged(int from, int charsRemoved, int charsAdded) {
     if (!first.isValid()) first = doc->lastBlock();
     QTextBlock last = doc->findBlock(from + charsAdded);
     if (!last.isValid()) last = doc->lastBlock();
-    if (last.next().isValid()) last = last.next();
+    const bool afterEdit = last.next().isValid();
+    if (afterEdit) last = last.next();
     const qreal changedTop = top(first);
     const qreal heightBefore = toPixels(doc->lineCount());
     // A small edit (typing) is laid out at once; a big one (a paste, Replace All, a load going
@@ -253,7 +271,11 @@ void NotesLayout::documentChanged(int from, int charsRemoved, int charsAdded) {
         }
     for (QTextBlock b = first; b.isValid(); b = b.next()) {
         if (small) {
-            layOut(b);
+            // The paragraph after the edit needs only its lines moved, if laid out already.
+            if (b == last && afterEdit && isLaidOut(b))
+                place(b);
+            else
+                layOut(b);
         } else {
             b.setUserState(-1);
             setHeight(b, estimate(b));

@@ -57,7 +57,14 @@ protected:
 
 private:
     bool isLaidOut(const QTextBlock& block) const;
+    struct Indents {
+        qreal left = 0, right = 0, lineWidth = 0, textIndent = 0;
+        bool rightToLeft = false;
+    };
+    Indents indents(const QTextBlock& block) const;
     void layOut(const QTextBlock& block) const;
+    // Puts a laid-out paragraph's lines at their heights and sets its height.
+    void place(QTextBlock& block) const;
     int estimate(const QTextBlock& block) const;
     qreal top(const QTextBlock& block) const;
     QTextBlock blockAt(qreal y) const;

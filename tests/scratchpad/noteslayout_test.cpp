@@ -187,8 +187,8 @@ TEST(NotesLayoutTest, LaysOutOnlyWhatIsShownOrEdited) {
     const qint64 before = layout.blocksLaidOut();
     QTextCursor cursor(&document);
     cursor.insertText(QStringLiteral("A new first line") + QChar(QChar::ParagraphSeparator));
-    // The paragraph typed into, the new one, and the one below them, for its space above.
-    EXPECT_LE(layout.blocksLaidOut() - before, 3);
+    // The paragraph typed into and the new one; the one below them only has its lines moved.
+    EXPECT_LE(layout.blocksLaidOut() - before, 2);
     const qreal lineHeight = layout.blockBoundingRect(document.firstBlock()).height();
     EXPECT_NEAR(layout.blockBoundingRect(document.lastBlock()).top(), lastTop + lineHeight, 0.3);
 
@@ -197,6 +197,72 @@ TEST(NotesLayoutTest, LaysOutOnlyWhatIsShownOrEdited) {
     const QRectF rect = layout.blockBoundingRect(middle);
     EXPECT_EQ(layout.hitTest(rect.center(), Qt::FuzzyHit) - middle.position() >= 0, true);
     EXPECT_LT(layout.hitTest(rect.center(), Qt::FuzzyHit), middle.position() + middle.length());
+}
+
+// An edit that changes the space between two paragraphs moves the lines of the one below it
+// without laying it out again; the note ends up as a fresh layout of it would be.
+TEST(NotesLayoutTest, MovesTheParagraphBelowAnEditToItsNewPlace) {
+    using Edit = void (*)(QTextCursor&);
+    const struct {
+        const char* name;
+        Edit edit;
+    } edits[] = {
+        {"a bottom margin grows",
+         [](QTextCursor& c) {
+             QTextBlockFormat f;
+             f.setBottomMargin(30);
+             c.mergeBlockFormat(f);
+         }},
+        {"a bottom margin goes",
+         [](QTextCursor& c) {
+             c.movePosition(QTextCursor::NextBlock);
+             QTextBlockFormat f;
+             f.setBottomMargin(0);
+             c.mergeBlockFormat(f);
+         }},
+        {"a fixed line height",
+         [](QTextCursor& c) {
+             QTextBlockFormat f;
+             f.setLineHeight(30, QTextBlockFormat::FixedHeight);
+             f.setBottomMargin(4);
+             c.mergeBlockFormat(f);
+         }},
+        {"typing", [](QTextCursor& c) { c.insertText(QStringLiteral("typed ").repeated(30)); }},
+        {"a break joined",
+         [](QTextCursor& c) {
+             c.movePosition(QTextCursor::EndOfBlock);
+             c.deleteChar();
+         }},
+    };
+    for (const auto& e : edits) {
+        SCOPED_TRACE(e.name);
+        QTextDocument ours;
+        writeSampleNote(ours);
+        useNotesLayout(ours);
+        ours.setPageSize(QSizeF(300, -1));
+        notesLayout(ours).layOutAll();
+        // In the paragraph above the one with margins.
+        QTextBlock spaced = ours.begin();
+        while (spaced.blockFormat().topMargin() == 0)
+            spaced = spaced.next();
+        QTextCursor cursor(spaced.previous());
+        e.edit(cursor);
+
+        std::unique_ptr<QTextDocument> fresh(ours.clone());
+        useNotesLayout(*fresh);
+        fresh->setPageSize(QSizeF(300, -1));
+        notesLayout(*fresh).layOutAll();
+        const std::vector<LinePlace> expected = linesOf(*fresh), actual = linesOf(ours);
+        ASSERT_EQ(actual.size(), expected.size());
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(actual[i].start, expected[i].start);
+            EXPECT_DOUBLE_EQ(actual[i].x, expected[i].x);
+            EXPECT_DOUBLE_EQ(actual[i].y, expected[i].y);
+        }
+        EXPECT_DOUBLE_EQ(notesLayout(ours).documentSize().height(),
+                         notesLayout(*fresh).documentSize().height());
+    }
 }
 
 // Replace All and other edits over the whole note lay out what they changed a slice at a time
