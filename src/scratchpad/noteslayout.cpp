@@ -271,11 +271,12 @@ void NotesLayout::documentChanged(int from, int charsRemoved, int charsAdded) {
         }
     for (QTextBlock b = first; b.isValid(); b = b.next()) {
         if (small) {
-            // The paragraph after the edit needs only its lines moved, if laid out already.
-            if (b == last && afterEdit && isLaidOut(b))
-                place(b);
-            else
+            // The paragraph after the edit needs only its lines moved, if laid out already;
+            // if not, it is laid out when shown.
+            if (b != last || !afterEdit)
                 layOut(b);
+            else if (isLaidOut(b))
+                place(b);
         } else {
             b.setUserState(-1);
             setHeight(b, estimate(b));
@@ -441,9 +442,10 @@ void NotesLayout::draw(QPainter* painter, const PaintContext& context) {
     const QScopedValueRollback drawing(drawing_, true);
     const QRectF clip = context.clip.isValid() ? context.clip : QRectF(QPointF(), documentSize());
     for (QTextBlock block = blockAt(clip.top()); block.isValid(); block = block.next()) {
-        if (!isLaidOut(block)) layOut(block);
+        // A paragraph's place depends only on those above it.
         const qreal y = top(block);
         if (y > clip.bottom()) break;
+        if (!isLaidOut(block)) layOut(block);
         drawBlock(painter, context, block, QPointF(margin(), y));
     }
 }

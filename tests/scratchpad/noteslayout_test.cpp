@@ -199,6 +199,27 @@ TEST(NotesLayoutTest, LaysOutOnlyWhatIsShownOrEdited) {
     EXPECT_LT(layout.hitTest(rect.center(), Qt::FuzzyHit), middle.position() + middle.length());
 }
 
+// A paragraph that fills the view is the only one laid out to show it and to type into it:
+// the one below is not, however long.
+TEST(NotesLayoutTest, LaysOutNothingBelowAParagraphThatFillsTheView) {
+    QTextDocument document;
+    const QString words = QStringLiteral("allotment beans compost frost garden ").repeated(400);
+    QTextCursor(&document).insertText(words + QChar(QChar::ParagraphSeparator) + words);
+    useNotesLayout(document);
+    document.setPageSize(QSizeF(400, -1));
+    NotesLayout& layout = notesLayout(document);
+    QImage screen(400, 300, QImage::Format_ARGB32);
+    QPainter painter(&screen);
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.clip = QRectF(0, 0, 400, 300);
+    layout.draw(&painter, context);
+    EXPECT_GT(layout.blockBoundingRect(document.firstBlock()).height(), 300);
+    EXPECT_EQ(layout.blocksLaidOut(), 1);
+    QTextCursor(&document).insertText(QStringLiteral("typed "));
+    layout.draw(&painter, context);
+    EXPECT_EQ(layout.blocksLaidOut(), 2);
+}
+
 // An edit that changes the space between two paragraphs moves the lines of the one below it
 // without laying it out again; the note ends up as a fresh layout of it would be.
 TEST(NotesLayoutTest, MovesTheParagraphBelowAnEditToItsNewPlace) {
