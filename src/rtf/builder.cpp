@@ -112,7 +112,8 @@ QTextCharFormat toCharFormat(const RunFormat& f, const std::vector<Face>& faces,
 } // namespace
 
 Builder::Builder(ParsedDocument parsed, QTextDocument& doc)
-    : parsed_(std::move(parsed)), doc_(&doc), cursor_(&doc), undo_(doc.isUndoRedoEnabled()) {
+    : parsed_(std::move(parsed)), doc_(&doc), cursor_(&doc), undo_(doc.isUndoRedoEnabled()),
+      total_(parsed_.paragraphs.size()) {
     doc.setUndoRedoEnabled(false);
     doc.clear();
     formats_.reserve(parsed_.formats.size());
@@ -147,11 +148,11 @@ bool Builder::step(std::size_t paragraphs) {
     // Whatever was typed in between, the next paragraph goes at the end.
     cursor_.movePosition(QTextCursor::End);
     cursor_.beginEditBlock();
-    const std::vector<Run>& runs = parsed_.runs;
-    const std::size_t end = std::min(parsed_.paragraphs.size(),
-                                     next_ + std::min(paragraphs, parsed_.paragraphs.size()));
+    std::deque<Run>& runs = parsed_.runs;
+    const std::size_t end = std::min(total_, next_ + std::min(paragraphs, total_));
     for (; next_ < end; ++next_) {
-        const Paragraph& p = parsed_.paragraphs[next_];
+        const Paragraph p = parsed_.paragraphs.front();
+        parsed_.paragraphs.pop_front();
         QTextBlockFormat bf;
         setAlignment(bf, p.align);
         if (next_ == 0) {
@@ -162,9 +163,10 @@ bool Builder::step(std::size_t paragraphs) {
         }
         qsizetype inParagraph = 0;
         for (; runAt_ < std::size_t(p.runEnd); ++runAt_) {
-            const Run& r = runs[runAt_];
+            const Run r = runs.front();
+            runs.pop_front();
             const qsizetype runEnd =
-                runAt_ + 1 < std::size_t(p.runEnd) ? runs[runAt_ + 1].start : p.textEnd;
+                runAt_ + 1 < std::size_t(p.runEnd) ? runs.front().start : p.textEnd;
             for (qsizetype at = r.start; at < runEnd;) {
                 if (inParagraph == longestParagraph) {
                     cursor_.insertBlock(bf, format(p.markFormat));
@@ -196,12 +198,12 @@ bool Builder::step(std::size_t paragraphs) {
         }
     }
     cursor_.endEditBlock();
-    if (next_ == parsed_.paragraphs.size()) finish();
+    if (next_ == total_) finish();
     return done();
 }
 
 void Builder::finish() {
-    next_ = parsed_.paragraphs.size();
+    next_ = total_;
     finished_ = true;
     if (doc_) doc_->setUndoRedoEnabled(undo_);
     // What the document holds from now on is its own.

@@ -38,12 +38,13 @@ private:
     QPointer<QTextDocument> doc_;
     QTextCursor cursor_;
     bool undo_;
+    std::size_t total_; // paragraphs in the file
     bool finished_ = false;
     std::vector<QTextCharFormat> formats_;
     QTextListFormat listFormat_;
     QPointer<QTextList> list_;
-    std::size_t next_ = 0;  // the next paragraph to build
-    std::size_t runAt_ = 0; // its first run
+    std::size_t next_ = 0;  // the next paragraph to build, the first in parsed_.paragraphs
+    std::size_t runAt_ = 0; // its first run, the first in parsed_.runs
 };
 
 // Reads RTF, or plain text when data is not RTF (result says which).

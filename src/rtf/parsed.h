@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <deque>
 #include <vector>
 
 namespace rtf::detail {
@@ -38,11 +39,13 @@ struct Paragraph {
 };
 
 // A document as read, before it becomes a QTextDocument: all text in one string, runs and
-// paragraphs as ends and offsets into it, each format and face once.
+// paragraphs as ends and offsets into it, each format and face once. Runs and paragraphs are
+// queues: building takes them from the front and gives their memory back as it goes, so a
+// note of millions of paragraphs is not held twice.
 struct ParsedDocument {
     QString text;
-    std::vector<Run> runs;
-    std::vector<Paragraph> paragraphs;
+    std::deque<Run> runs;
+    std::deque<Paragraph> paragraphs;
     std::vector<RunFormat> formats;
     std::vector<Face> faces;
 };

@@ -45,7 +45,8 @@ void ScratchpadDocument::load(const QString& path) {
     document->setDefaultFont(editor_.document()->defaultFont());
     auto loading = std::make_unique<rtf::DocumentLoad>(path, *document);
     loading->step(shownAtOnce);
-    useNotesLayout(*document, &editor_);
+    NotesLayout* layout = useNotesLayout(*document, &editor_);
+    if (!loading->done()) layout->holdBackgroundLayout(true);
     // Laid out once, at the editor's width, when the editor first asks where the caret is.
     document->setPageSize(editor_.document()->pageSize());
     endLoading();
@@ -87,9 +88,12 @@ void ScratchpadDocument::append(bool all) {
 }
 
 void ScratchpadDocument::endLoading() {
+    if (!loading_) return;
     loadTimer_->stop();
     QObject::disconnect(userEdits_);
     loading_.reset();
+    if (auto* layout = qobject_cast<NotesLayout*>(editor_.document()->documentLayout()))
+        layout->holdBackgroundLayout(false);
 }
 
 bool ScratchpadDocument::open(const std::optional<QString>& chosen) {

@@ -298,8 +298,16 @@ void NotesLayout::documentChanged(int from, int charsRemoved, int charsAdded) {
 }
 
 void NotesLayout::startBackgroundLayout() {
-    if (document()->blockCount() <= backgroundLayoutBlocks && !background_.isActive())
+    if (!held_ && document()->blockCount() <= backgroundLayoutBlocks && !background_.isActive())
         background_.start(0, this);
+}
+
+void NotesLayout::holdBackgroundLayout(bool hold) {
+    held_ = hold;
+    if (hold)
+        background_.stop();
+    else if (backgroundFrom_ != std::numeric_limits<int>::max())
+        startBackgroundLayout();
 }
 
 void NotesLayout::timerEvent(QTimerEvent* event) {
@@ -561,10 +569,11 @@ void NotesLayout::drawBullet(QPainter* painter, const PaintContext& context,
     painter->restore();
 }
 
-void useNotesLayout(QTextDocument& document, QAbstractScrollArea* view) {
+NotesLayout* useNotesLayout(QTextDocument& document, QAbstractScrollArea* view) {
     auto* layout = new NotesLayout(&document);
     if (view) layout->followView(view->verticalScrollBar());
     document.setDocumentLayout(layout);
+    return layout;
 }
 
 #include "noteslayout.moc"

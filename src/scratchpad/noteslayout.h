@@ -50,6 +50,10 @@ public:
     void followView(QScrollBar* bar);
     // Whether the background layout has paragraphs left to lay out.
     bool layingOut() const { return background_.isActive(); }
+    // Holds the background layout back while a load goes on appending: a note that ends up
+    // too big for it would keep the layouts of what it laid out meanwhile, hundreds of bytes
+    // a paragraph. Released, it lays out what is waiting.
+    void holdBackgroundLayout(bool hold);
 
 protected:
     void documentChanged(int from, int charsRemoved, int charsAdded) override;
@@ -100,6 +104,7 @@ private:
     QSizeF reportedSize_;
     // Where the background layout goes on: a document position, as blocks come and go.
     int backgroundFrom_ = 0;
+    bool held_ = false;
     QBasicTimer background_;
     QPointer<QScrollBar> view_;
     mutable qreal viewShift_ = 0;
@@ -109,4 +114,4 @@ private:
 
 // Gives the document the notes' layout; with a view, one that keeps the view in place (see
 // followView).
-void useNotesLayout(QTextDocument& document, QAbstractScrollArea* view = nullptr);
+NotesLayout* useNotesLayout(QTextDocument& document, QAbstractScrollArea* view = nullptr);

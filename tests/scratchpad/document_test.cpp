@@ -4,6 +4,7 @@
 #include "rtf/rtf.h"
 #include "scratchpad/document.h"
 #include "scratchpad/editing.h"
+#include "scratchpad/noteslayout.h"
 #include "shell/inifile.h"
 #include "widgets/dialogs.h"
 
@@ -480,7 +481,12 @@ TEST_F(BigFileTest, ShowsTheStartThenAppendsTheRestWhileIdle) {
     EXPECT_EQ(document.caption(), "Editor:" + file);
     EXPECT_FALSE(document.isModified());
     EXPECT_FALSE(editor.document()->isUndoAvailable());
+    // The layout waits for the whole note before laying out what is not shown.
+    auto* layout = qobject_cast<NotesLayout*>(editor.document()->documentLayout());
+    ASSERT_NE(layout, nullptr);
+    EXPECT_FALSE(layout->layingOut());
     loadToTheEnd();
+    EXPECT_TRUE(layout->layingOut());
     EXPECT_EQ(editor.document()->toPlainText(), wholeText());
     EXPECT_FALSE(document.isModified());
     EXPECT_TRUE(editor.document()->isUndoRedoEnabled());
