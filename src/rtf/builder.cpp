@@ -24,10 +24,7 @@ namespace {
 // split into lists of this many; a disc bullet looks the same in either.
 constexpr int maxListItems = 256;
 
-// Qt lays out a paragraph whole, at every edit of it: about a second a million characters,
-// and past a hundred million its text engine overflows. A longer paragraph is broken into
-// paragraphs of at most this many characters, after a space where there is one near the end.
-constexpr qsizetype longestParagraph = 1 << 20;
+// A space this near the end of a piece of a long paragraph ends the piece.
 constexpr qsizetype spaceLookBack = 1 << 12;
 
 // How many faces the machine lacks are shown as the font matching would show them; past that a
@@ -111,6 +108,20 @@ QTextCharFormat toCharFormat(const RunFormat& f, const std::vector<Face>& faces,
 
 } // namespace
 
+} // namespace rtf::detail
+
+namespace rtf {
+
+qsizetype paragraphBreak(const QChar* text, qsizetype length) {
+    for (qsizetype i = length - 1; i >= 0 && i >= length - detail::spaceLookBack; --i)
+        if (text[i] == u' ') return i + 1;
+    return length;
+}
+
+} // namespace rtf
+
+namespace rtf::detail {
+
 Builder::Builder(ParsedDocument parsed, QTextDocument& doc)
     : parsed_(std::move(parsed)), doc_(&doc), cursor_(&doc), undo_(doc.isUndoRedoEnabled()),
       total_(parsed_.paragraphs.size()) {
@@ -168,24 +179,16 @@ bool Builder::step(std::size_t paragraphs) {
             const qsizetype runEnd =
                 runAt_ + 1 < std::size_t(p.runEnd) ? runs.front().start : p.textEnd;
             for (qsizetype at = r.start; at < runEnd;) {
-                if (inParagraph == longestParagraph) {
+                if (inParagraph == LongestParagraph) {
                     cursor_.insertBlock(bf, format(p.markFormat));
                     inParagraph = 0;
                 }
-                qsizetype take = std::min(runEnd - at, longestParagraph - inParagraph);
-                if (take < runEnd - at) {
-                    const QChar* text = parsed_.text.constData();
-                    for (qsizetype i = at + take - 1; i >= at && i >= at + take - spaceLookBack;
-                         --i)
-                        if (text[i] == u' ') {
-                            take = i + 1 - at;
-                            break;
-                        }
-                }
+                qsizetype take = std::min(runEnd - at, LongestParagraph - inParagraph);
+                if (take < runEnd - at) take = paragraphBreak(parsed_.text.constData() + at, take);
                 cursor_.insertText(QString::fromRawData(parsed_.text.constData() + at, take),
                                    format(r.format));
                 at += take;
-                inParagraph = at < runEnd ? longestParagraph : inParagraph + take;
+                inParagraph = at < runEnd ? LongestParagraph : inParagraph + take;
             }
         }
         if (p.bullet) {

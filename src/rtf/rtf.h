@@ -89,6 +89,16 @@ private:
     std::unique_ptr<detail::Builder> builder_;
 };
 
+// Qt lays out a paragraph whole at every edit of it, about a second a million characters, and
+// past a hundred million its text engine overflows. The notes hold no paragraph longer than
+// this: a longer one, read or pasted, is broken into paragraphs of at most this many characters.
+inline constexpr qsizetype LongestParagraph = 1 << 20;
+
+// Where to end a piece of a paragraph that is too long when the piece can take at most length
+// of the characters at text: after the last space among the final few thousand of them, or at
+// length where there is none.
+qsizetype paragraphBreak(const QChar* text, qsizetype length);
+
 // Writes a temporary file beside path and renames it over path, so a failure leaves an
 // existing file whole. Throws Error("Cannot create file PATH") or Error("Failed to Save Stream").
 void saveDocument(const QString& path, const QTextDocument& doc);

@@ -1,6 +1,24 @@
 #pragma once
 
-class QTextEdit;
+#include <QString>
+#include <QTextEdit>
+
+class QMimeData;
+
+// The Scratchpad's editor. A paste of plain text keeps to the notes' longest paragraph
+// (rtf::LongestParagraph): a longer line is broken as a file's long paragraph is, so that a
+// clipboard of a hundred megabytes in one line does not stall the editor in Qt's layout.
+class NotesEdit : public QTextEdit {
+public:
+    using QTextEdit::QTextEdit;
+
+protected:
+    void insertFromMimeData(const QMimeData* source) override;
+};
+
+// Ends every line of text longer than rtf::LongestParagraph with a line feed where a file's
+// paragraph would be broken; returns whether there was one.
+bool breakLongLines(QString& text);
 
 // What the Scratchpad's edit commands can act on at this moment; the menus grey out the rest.
 struct EditState {

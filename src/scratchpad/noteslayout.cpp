@@ -33,6 +33,9 @@ constexpr qreal UnitsPerPixel = 4;
 constexpr int blocksLaidOutAtOnce = 64;
 // The background layout gives back the event loop after this long.
 constexpr qint64 backgroundSliceNs = 4'000'000;
+// Longer paragraphs, some 15 ms of layout and up to a quarter of a second each, are left to
+// be laid out as they come into view: in the background they would hold up every key.
+constexpr int backgroundLongest = 1 << 16;
 
 int toUnits(qreal pixels) {
     return int(
@@ -325,7 +328,7 @@ void NotesLayout::timerEvent(QTimerEvent* event) {
     qreal changedTop = -1;
     QTextBlock b = document()->findBlock(backgroundFrom_);
     for (; b.isValid() && clock.nsecsElapsed() < backgroundSliceNs; b = b.next()) {
-        if (isLaidOut(b)) continue;
+        if (isLaidOut(b) || b.length() > backgroundLongest) continue;
         if (changedTop < 0) changedTop = top(b);
         layOut(b);
     }

@@ -217,7 +217,7 @@ void applyColourItem(TForm1& form, QAction* TForm1::*item) {
 void buildEditor(TForm1& form) {
     form.edgroup = new QGroupBox(form.client);
     form.edgroup->setObjectName(QStringLiteral("edgroup"));
-    form.editor = new QTextEdit(form.edgroup);
+    form.editor = new NotesEdit(form.edgroup);
     QTextEdit* editor = form.editor;
     editor->setObjectName(QStringLiteral("editor"));
     editor->setAccessibleName(QStringLiteral("Scratchpad"));

@@ -443,6 +443,69 @@ TEST(EditState, FollowsSelectionClipboardAndUndo) {
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "clip");
 }
 
+// A plain-text line longer than the notes' longest paragraph is broken as a file's is: after
+// the last space before the limit, or at it; nothing is lost and shorter lines stay whole.
+TEST(LongLines, AreBrokenAsAFilesLongParagraphs) {
+    constexpr qsizetype longest = rtf::LongestParagraph;
+    const QString words = QStringLiteral("garden ").repeated(longest / 7 + 10);
+    const QString letters(2 * longest + 5, u'x');
+    const struct {
+        const char* name;
+        QString text;
+        QList<qsizetype> lines;
+    } cases[] = {
+        {"short lines", QStringLiteral("one\ntwo\r\nthree"), {3, 3, 0, 5}},
+        {"exactly the longest", QString(longest, u'y') + u'\n' + u'z', {longest, 1}},
+        {"words", words, {longest / 7 * 7, words.size() - longest / 7 * 7}},
+        {"no space", letters, {longest, longest, 5}},
+        {"after a short line",
+         QStringLiteral("top") + QChar(QChar::ParagraphSeparator) + letters,
+         {3, longest, longest, 5}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QString text = c.text;
+        const bool broken = breakLongLines(text);
+        EXPECT_EQ(broken, text != c.text);
+        QList<qsizetype> lines;
+        for (const QStringView line : QStringView(text).tokenize(QChar(u'\n'), Qt::KeepEmptyParts))
+            for (const QStringView part : line.tokenize(QChar(u'\r'), Qt::KeepEmptyParts))
+                for (const QStringView p : part.tokenize(QChar(QChar::ParagraphSeparator)))
+                    lines.append(p.size());
+        EXPECT_EQ(lines, c.lines);
+        if (text != c.text) {
+            QString joined = text;
+            joined.remove(u'\n');
+            QString original = c.text;
+            original.remove(u'\n');
+            EXPECT_EQ(joined, original);
+        }
+    }
+}
+
+TEST(LongLines, APastedOneComesInAsParagraphsOfTheLongest) {
+    NotesEdit editor;
+    const QString letters(2 * rtf::LongestParagraph + 5, u'x');
+    QGuiApplication::clipboard()->setText(QStringLiteral("start ") + letters);
+    editor.paste();
+    QTextDocument* doc = editor.document();
+    ASSERT_EQ(doc->blockCount(), 3);
+    EXPECT_EQ(doc->firstBlock().text(),
+              QStringLiteral("start ") + letters.left(rtf::LongestParagraph - 6));
+    QString joined;
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+        joined += b.text();
+    EXPECT_EQ(joined, QStringLiteral("start ") + letters);
+    // A paste of ordinary text is Qt's, undone in one step.
+    QGuiApplication::clipboard()->setText(QStringLiteral("one\ntwo"));
+    editor.moveCursor(QTextCursor::End);
+    editor.paste();
+    EXPECT_TRUE(doc->toPlainText().endsWith(QStringLiteral("xone\ntwo")));
+    EXPECT_EQ(doc->blockCount(), 4);
+    doc->undo();
+    EXPECT_EQ(doc->blockCount(), 3);
+}
+
 } // namespace
 
 namespace {

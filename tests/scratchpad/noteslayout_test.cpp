@@ -307,6 +307,26 @@ TEST(NotesLayoutTest, LeavesABigEditToTheBackgroundLayout) {
                 1);
 }
 
+// A paragraph too long to lay out within a slice waits to be shown: in the background it would
+// hold up every key for as long as its layout takes.
+TEST(NotesLayoutTest, LeavesAVeryLongParagraphToBeShown) {
+    QTextDocument document;
+    useNotesLayout(document);
+    document.setPageSize(QSizeF(400, -1));
+    NotesLayout& layout = notesLayout(document);
+    const QString longOne = QStringLiteral("allotment beans compost frost garden ").repeated(2000);
+    QTextCursor(&document).insertText(paragraphs(100) + QChar(QChar::ParagraphSeparator) + longOne +
+                                      QChar(QChar::ParagraphSeparator) + paragraphs(100));
+    for (int turn = 0; turn < 100'000 && layout.layingOut(); ++turn)
+        QCoreApplication::processEvents();
+    ASSERT_FALSE(layout.layingOut());
+    EXPECT_EQ(layout.blocksLaidOut(), document.blockCount() - 1);
+    const QTextBlock block = document.findBlockByNumber(100);
+    ASSERT_EQ(block.text(), longOne);
+    EXPECT_GT(layout.blockBoundingRect(block).height(), 100);
+    EXPECT_EQ(layout.blocksLaidOut(), document.blockCount());
+}
+
 } // namespace
 
 namespace {
