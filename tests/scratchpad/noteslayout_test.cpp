@@ -91,16 +91,22 @@ std::vector<LinePlace> linesOf(QTextDocument& document) {
     return lines;
 }
 
+// A copy of document in the notes' layout at width, laid out whole.
+std::unique_ptr<QTextDocument> laidOutCopy(const QTextDocument& document, qreal width) {
+    std::unique_ptr<QTextDocument> copy(document.clone());
+    useNotesLayout(*copy);
+    copy->setPageSize(QSizeF(width, -1));
+    notesLayout(*copy).layOutAll();
+    return copy;
+}
+
 TEST(NotesLayoutTest, PutsEveryLineWhereQtsLayoutDoes) {
     for (const qreal width : {420.0, 160.0}) {
         SCOPED_TRACE(width);
         QTextDocument qts;
         writeSampleNote(qts);
         qts.setPageSize(QSizeF(width, -1));
-        std::unique_ptr<QTextDocument> ours(qts.clone());
-        useNotesLayout(*ours);
-        ours->setPageSize(QSizeF(width, -1));
-        notesLayout(*ours).layOutAll();
+        const std::unique_ptr<QTextDocument> ours = laidOutCopy(qts, width);
 
         const std::vector<LinePlace> expected = linesOf(qts), actual = linesOf(*ours);
         ASSERT_EQ(actual.size(), expected.size());
@@ -269,10 +275,7 @@ TEST(NotesLayoutTest, MovesTheParagraphBelowAnEditToItsNewPlace) {
         QTextCursor cursor(spaced.previous());
         e.edit(cursor);
 
-        std::unique_ptr<QTextDocument> fresh(ours.clone());
-        useNotesLayout(*fresh);
-        fresh->setPageSize(QSizeF(300, -1));
-        notesLayout(*fresh).layOutAll();
+        const std::unique_ptr<QTextDocument> fresh = laidOutCopy(ours, 300);
         const std::vector<LinePlace> expected = linesOf(*fresh), actual = linesOf(ours);
         ASSERT_EQ(actual.size(), expected.size());
         for (std::size_t i = 0; i < expected.size(); ++i) {
