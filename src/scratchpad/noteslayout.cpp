@@ -237,7 +237,12 @@ void NotesLayout::documentChanged(int from, int charsRemoved, int charsAdded) {
         // it is. A new layout first gives every paragraph an estimate: the block map holds
         // none.
         const Settings settings = currentSettings();
-        if (started_ && settings == settings_) return;
+        // Nothing to lay out again; but the note may have just been handed to a view (the
+        // editor takes a loaded note this way), which must draw all of it.
+        if (started_ && settings == settings_) {
+            emit update(QRectF(0, 0, everywhere, everywhere));
+            return;
+        }
         settings_ = settings;
         ++generation_;
         measureDefaultFont();

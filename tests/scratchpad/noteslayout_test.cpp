@@ -15,6 +15,7 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -89,6 +90,27 @@ std::vector<LinePlace> linesOf(QTextDocument& document) {
         }
     }
     return lines;
+}
+
+// A note laid out before the editor takes it (as a load does) is drawn whole once shown, not
+// only where it changes later: the editor's page size is the same, so nothing is laid out
+// again, but what the editor showed before must go.
+TEST(NotesLayoutTest, AsksForAWholeRepaintWhenAViewTakesTheNote) {
+    QTextEdit view;
+    view.resize(400, 200);
+    view.show();
+    QTextDocument document;
+    QTextCursor(&document).insertText(QStringLiteral("a loaded note"));
+    useNotesLayout(document, &view);
+    document.setPageSize(view.document()->pageSize());
+    QList<QRectF> updates;
+    QObject::connect(document.documentLayout(), &QAbstractTextDocumentLayout::update,
+                     [&](const QRectF& rect) { updates.append(rect); });
+    view.setDocument(&document);
+    const QRectF shown(QPointF(0, 0), view.viewport()->size());
+    EXPECT_TRUE(std::any_of(updates.begin(), updates.end(),
+                            [&](const QRectF& rect) { return rect.contains(shown); }));
+    view.setDocument(nullptr);
 }
 
 // A copy of document in the notes' layout at width, laid out whole.
