@@ -113,6 +113,21 @@ TEST(NotesLayoutTest, AsksForAWholeRepaintWhenAViewTakesTheNote) {
     view.setDocument(nullptr);
 }
 
+// Every line where expected has it, x and y within tolerance.
+void expectSameLines(const std::vector<LinePlace>& actual, const std::vector<LinePlace>& expected,
+                     double tolerance) {
+    ASSERT_EQ(actual.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(actual[i].block, expected[i].block);
+        EXPECT_EQ(actual[i].start, expected[i].start);
+        EXPECT_EQ(actual[i].length, expected[i].length);
+        EXPECT_NEAR(actual[i].x, expected[i].x, tolerance);
+        EXPECT_NEAR(actual[i].y, expected[i].y, tolerance);
+        EXPECT_DOUBLE_EQ(actual[i].height, expected[i].height);
+    }
+}
+
 // A copy of document in the notes' layout at width, laid out whole.
 std::unique_ptr<QTextDocument> laidOutCopy(const QTextDocument& document, qreal width) {
     std::unique_ptr<QTextDocument> copy(document.clone());
@@ -130,17 +145,7 @@ TEST(NotesLayoutTest, PutsEveryLineWhereQtsLayoutDoes) {
         qts.setPageSize(QSizeF(width, -1));
         const std::unique_ptr<QTextDocument> ours = laidOutCopy(qts, width);
 
-        const std::vector<LinePlace> expected = linesOf(qts), actual = linesOf(*ours);
-        ASSERT_EQ(actual.size(), expected.size());
-        for (std::size_t i = 0; i < expected.size(); ++i) {
-            SCOPED_TRACE(i);
-            EXPECT_EQ(actual[i].block, expected[i].block);
-            EXPECT_EQ(actual[i].start, expected[i].start);
-            EXPECT_EQ(actual[i].length, expected[i].length);
-            EXPECT_NEAR(actual[i].x, expected[i].x, 0.5);
-            EXPECT_NEAR(actual[i].y, expected[i].y, 0.5);
-            EXPECT_DOUBLE_EQ(actual[i].height, expected[i].height);
-        }
+        expectSameLines(linesOf(*ours), linesOf(qts), 0.5);
         EXPECT_NEAR(ours->documentLayout()->documentSize().height(),
                     qts.documentLayout()->documentSize().height(), 0.5);
     }
@@ -298,14 +303,7 @@ TEST(NotesLayoutTest, MovesTheParagraphBelowAnEditToItsNewPlace) {
         e.edit(cursor);
 
         const std::unique_ptr<QTextDocument> fresh = laidOutCopy(ours, 300);
-        const std::vector<LinePlace> expected = linesOf(*fresh), actual = linesOf(ours);
-        ASSERT_EQ(actual.size(), expected.size());
-        for (std::size_t i = 0; i < expected.size(); ++i) {
-            SCOPED_TRACE(i);
-            EXPECT_EQ(actual[i].start, expected[i].start);
-            EXPECT_DOUBLE_EQ(actual[i].x, expected[i].x);
-            EXPECT_DOUBLE_EQ(actual[i].y, expected[i].y);
-        }
+        expectSameLines(linesOf(ours), linesOf(*fresh), 0);
         EXPECT_DOUBLE_EQ(notesLayout(ours).documentSize().height(),
                          notesLayout(*fresh).documentSize().height());
     }
