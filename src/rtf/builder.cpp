@@ -16,6 +16,18 @@
 #include <algorithm>
 #include <limits>
 
+namespace rtf {
+
+qsizetype paragraphBreak(const QChar* text, qsizetype length) {
+    // A space this near the end of a piece of a long paragraph ends the piece.
+    constexpr qsizetype spaceLookBack = 1 << 12;
+    for (qsizetype i = length - 1; i >= 0 && i >= length - spaceLookBack; --i)
+        if (text[i] == u' ') return i + 1;
+    return length;
+}
+
+} // namespace rtf
+
 namespace rtf::detail {
 
 namespace {
@@ -23,9 +35,6 @@ namespace {
 // Adding a block to a QTextList touches every block already in it, so a run of bullets is
 // split into lists of this many; a disc bullet looks the same in either.
 constexpr int maxListItems = 256;
-
-// A space this near the end of a piece of a long paragraph ends the piece.
-constexpr qsizetype spaceLookBack = 1 << 12;
 
 // How many faces the machine lacks are shown as the font matching would show them; past that a
 // file names faces by the thousand, and each more face stands in by the default family of its
@@ -107,20 +116,6 @@ QTextCharFormat toCharFormat(const RunFormat& f, const std::vector<Face>& faces,
 }
 
 } // namespace
-
-} // namespace rtf::detail
-
-namespace rtf {
-
-qsizetype paragraphBreak(const QChar* text, qsizetype length) {
-    for (qsizetype i = length - 1; i >= 0 && i >= length - detail::spaceLookBack; --i)
-        if (text[i] == u' ') return i + 1;
-    return length;
-}
-
-} // namespace rtf
-
-namespace rtf::detail {
 
 Builder::Builder(ParsedDocument parsed, QTextDocument& doc)
     : parsed_(std::move(parsed)), doc_(&doc), cursor_(&doc), undo_(doc.isUndoRedoEnabled()),
