@@ -119,7 +119,7 @@ QTextCharFormat toCharFormat(const RunFormat& f, const std::vector<Face>& faces,
 
 Builder::Builder(ParsedDocument parsed, QTextDocument& doc)
     : parsed_(std::move(parsed)), doc_(&doc), cursor_(&doc), undo_(doc.isUndoRedoEnabled()),
-      total_(parsed_.paragraphs.size()) {
+      total_(parsed_.paragraphs.size()), textTotal_(parsed_.text.size()) {
     doc.setUndoRedoEnabled(false);
     doc.clear();
     formats_.reserve(parsed_.formats.size());
@@ -186,6 +186,7 @@ bool Builder::step(std::size_t paragraphs) {
                 inParagraph = at < runEnd ? LongestParagraph : inParagraph + take;
             }
         }
+        textBuilt_ = p.textEnd;
         if (p.bullet) {
             if (list_ && list_->count() < maxListItems)
                 list_->add(cursor_.block());
@@ -198,6 +199,11 @@ bool Builder::step(std::size_t paragraphs) {
     cursor_.endEditBlock();
     if (next_ == total_) finish();
     return done();
+}
+
+double Builder::progress() const {
+    if (finished_ || textTotal_ == 0) return finished_ ? 1 : double(next_) / double(total_);
+    return double(textBuilt_) / double(textTotal_);
 }
 
 void Builder::finish() {

@@ -29,6 +29,8 @@ public:
     // Adds up to this many more paragraphs; returns whether the document is complete.
     bool step(std::size_t paragraphs);
     bool done() const { return finished_; }
+    // The share of the file's text built so far, from 0 to 1.
+    double progress() const;
 
 private:
     const QTextCharFormat& format(int id) const;
@@ -38,7 +40,9 @@ private:
     QPointer<QTextDocument> doc_;
     QTextCursor cursor_;
     bool undo_;
-    std::size_t total_; // paragraphs in the file
+    std::size_t total_;   // paragraphs in the file
+    qsizetype textTotal_; // characters in the file
+    qsizetype textBuilt_ = 0;
     bool finished_ = false;
     std::vector<QTextCharFormat> formats_;
     QTextListFormat listFormat_;

@@ -34,6 +34,10 @@ bool DocumentLoad::done() const {
     return builder_->done();
 }
 
+double DocumentLoad::progress() const {
+    return builder_->progress();
+}
+
 void saveDocument(const QString& path, const QTextDocument& doc) {
     // A save replaces only a regular file (or creates one); a folder, a FIFO or a device such as
     // /dev/null, also behind a link, is never replaced by a file.

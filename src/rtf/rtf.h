@@ -82,6 +82,8 @@ public:
     // Adds up to this many paragraphs; returns whether the document is complete.
     bool step(std::size_t paragraphs);
     bool done() const;
+    // The share of the file in doc so far, from 0 to 1.
+    double progress() const;
     const ReadResult& result() const { return result_; }
 
 private:

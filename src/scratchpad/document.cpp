@@ -1,16 +1,18 @@
 #include "scratchpad/document.h"
 
 #include "rtf/rtf.h"
+#include "scratchpad/editing.h"
 #include "scratchpad/noteslayout.h"
 #include "widgets/dialogs.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
 
-#include <limits>
 #include <memory>
 
 namespace {
@@ -22,19 +24,67 @@ constexpr std::size_t shownAtOnce = 5000;
 // the editor take keys and paint.
 constexpr std::size_t batch = 256;
 constexpr qint64 stepNs = 8'000'000;
+// Taking in the rest at once (the first edit, Save, Find): after this long the caption shows
+// how far it is and the window is painted again, every paintNs. A 40,000-paragraph note of 6 MB
+// takes about 0.3 s whole on this machine.
+constexpr qint64 quietNs = 150'000'000;
+constexpr qint64 paintNs = 60'000'000;
+
+// Calls back for the editor's events that change the notes or ask for their end, before the
+// editor sees them.
+class EditGate : public QObject {
+public:
+    EditGate(QTextEdit& editor, std::function<void()> beforeEdit)
+        : beforeEdit_(std::move(beforeEdit)) {
+        editor.installEventFilter(this);
+        editor.viewport()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (asksForWholeNote(*event)) beforeEdit_();
+        return false;
+    }
+
+private:
+    std::function<void()> beforeEdit_;
+};
 
 } // namespace
 
-ScratchpadDocument::ScratchpadDocument(QTextEdit& editor, Dialogs& dialogs, RememberName remember)
+ScratchpadDocument::ScratchpadDocument(QTextEdit& editor, Dialogs& dialogs, RememberName remember,
+                                       CaptionChanged captionChanged)
     : editor_(editor), dialogs_(dialogs), remember_(std::move(remember)),
-      loadTimer_(std::make_unique<QTimer>()) {
-    QObject::connect(loadTimer_.get(), &QTimer::timeout, [this] { append(false); });
+      captionChanged_(std::move(captionChanged)), loadTimer_(std::make_unique<QTimer>()) {
+    QObject::connect(loadTimer_.get(), &QTimer::timeout, [this] { append(stepNs); });
+    editGate_ = std::make_unique<EditGate>(editor_, [this] {
+        if (loading_) guarded(&dialogs_, [this] { finishLoading(); });
+    });
+    // The scroll bar at its bottom shows the end: the real one.
+    QObject::connect(editor_.verticalScrollBar(), &QScrollBar::valueChanged, loadTimer_.get(),
+                     [this](int value) {
+                         if (loading_ && value > 0 &&
+                             value == editor_.verticalScrollBar()->maximum())
+                             guarded(&dialogs_, [this] { finishLoading(); });
+                     });
 }
 
 ScratchpadDocument::~ScratchpadDocument() = default;
 
 bool ScratchpadDocument::isModified() const {
     return editor_.document()->isModified();
+}
+
+QString ScratchpadDocument::caption() const {
+    if (!loading_) return caption_;
+    return caption_ + QStringLiteral(" (loading %1%)").arg(shownPercent_);
+}
+
+void ScratchpadDocument::showCaption() {
+    const int percent = loading_ ? std::min(99, int(loading_->progress() * 100)) : -1;
+    if (percent == shownPercent_) return;
+    shownPercent_ = percent;
+    if (captionChanged_) captionChanged_();
 }
 
 void ScratchpadDocument::load(const QString& path) {
@@ -55,35 +105,72 @@ void ScratchpadDocument::load(const QString& path) {
     editor_.setDocument(document.release());
     if (previous && previous->parent() == &editor_) delete previous;
     editor_.moveCursor(QTextCursor::Start);
+    // The view shows the top of the new note, wherever it was in the last one.
+    editor_.verticalScrollBar()->setValue(0);
+    editor_.horizontalScrollBar()->setValue(0);
     editor_.document()->setModified(false);
     DocumentName = path;
     caption_ = CaptionPrefix + DocumentName;
-    if (loading->done()) return;
-    loading_ = std::move(loading);
-    changedWhileLoading_ = false;
-    userEdits_ = QObject::connect(editor_.document(), &QTextDocument::contentsChange,
-                                  loadTimer_.get(), [this] {
-                                      if (!appending_) changedWhileLoading_ = true;
-                                  });
-    loadTimer_->start(0);
+    if (!loading->done()) {
+        loading_ = std::move(loading);
+        changedWhileLoading_ = false;
+        userEdits_ = QObject::connect(editor_.document(), &QTextDocument::contentsChange,
+                                      loadTimer_.get(), [this] {
+                                          if (!appending_) changedWhileLoading_ = true;
+                                      });
+        loadTimer_->start(0);
+    }
+    showCaption();
 }
 
 void ScratchpadDocument::finishLoading() {
-    append(true);
+    QElapsedTimer clock;
+    clock.start();
+    while (loading_) {
+        append(paintNs);
+        if (loading_ && clock.nsecsElapsed() > quietNs) {
+            // Long enough to be noticed: say how far it is and paint; keys and clicks wait.
+            showCaption();
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        }
+    }
 }
 
-void ScratchpadDocument::append(bool all) {
-    if (!loading_) return;
+QTextEdit& ScratchpadDocument::whole() {
+    finishLoading();
+    return editor_;
+}
+
+void ScratchpadDocument::append(qint64 nanoseconds) {
+    // A step of the timer's may come while taking in the rest paints the window.
+    if (!loading_ || appending_) return;
     appending_ = true;
+    // Added after the end, the paragraphs would carry along a caret or a selection's end that
+    // sits there; they stay where the user put them.
+    const QTextCursor before = editor_.textCursor();
+    const int anchor = before.anchor(), position = before.position();
     QElapsedTimer clock;
     clock.start();
     bool done = false;
     do
-        done = loading_->step(all ? std::numeric_limits<std::size_t>::max() : batch);
-    while (!done && clock.nsecsElapsed() < stepNs);
+        done = loading_->step(batch);
+    while (!done && clock.nsecsElapsed() < nanoseconds);
+    const QTextCursor after = editor_.textCursor();
+    if (after.anchor() != anchor || after.position() != position) {
+        QScrollBar* bar = editor_.verticalScrollBar();
+        const int top = bar->value();
+        QTextCursor back = after;
+        back.setPosition(anchor);
+        back.setPosition(position, QTextCursor::KeepAnchor);
+        editor_.setTextCursor(back);
+        bar->setValue(top);
+    }
     appending_ = false;
     editor_.document()->setModified(changedWhileLoading_);
-    if (done) endLoading();
+    if (done)
+        endLoading();
+    else
+        showCaption();
 }
 
 void ScratchpadDocument::endLoading() {
@@ -93,6 +180,7 @@ void ScratchpadDocument::endLoading() {
     loading_.reset();
     if (auto* layout = qobject_cast<NotesLayout*>(editor_.document()->documentLayout()))
         layout->holdBackgroundLayout(false);
+    showCaption();
 }
 
 bool ScratchpadDocument::open(const std::optional<QString>& chosen) {

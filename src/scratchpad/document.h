@@ -8,6 +8,7 @@
 #include <optional>
 
 class Dialogs;
+class QObject;
 class QTextEdit;
 class QTimer;
 namespace rtf {
@@ -26,6 +27,8 @@ class ScratchpadDocument {
 public:
     // Writes the name of the last saved document (empty after Close) for the next start.
     using RememberName = std::function<void(const QString& name)>;
+    // Told when caption() changes between commands: as a load goes on and when it ends.
+    using CaptionChanged = std::function<void()>;
 
     // The name that marks the document untitled, compared exactly.
     static inline const QString DefaultDocumentName = QStringLiteral("untitled.rtf");
@@ -33,7 +36,8 @@ public:
     static inline const QString Filter = QStringLiteral("Rich text files (*.rtf)");
     static inline const QString Extension = QStringLiteral("rtf");
 
-    ScratchpadDocument(QTextEdit& editor, Dialogs& dialogs, RememberName remember);
+    ScratchpadDocument(QTextEdit& editor, Dialogs& dialogs, RememberName remember,
+                       CaptionChanged captionChanged = {});
     ~ScratchpadDocument();
     ScratchpadDocument(const ScratchpadDocument&) = delete;
     ScratchpadDocument& operator=(const ScratchpadDocument&) = delete;
@@ -45,8 +49,9 @@ public:
     bool isUntitled() const { return DocumentName == DefaultDocumentName; }
     bool isModified() const;
     // What the editor's group box shows: "Editor:", followed by the name once the document was
-    // loaded or saved under it.
-    const QString& caption() const { return caption_; }
+    // loaded or saved under it, and while a load goes on the share of the file in the editor:
+    // "Editor:NAME (loading 37%)".
+    QString caption() const;
 
     // Replaces the editor's document by the file at path: RTF, or plain text when the file is
     // not RTF; caret at the start, not modified, named path, caption naming it. On failure the
@@ -54,14 +59,20 @@ public:
     // text over the file that failed to load.
     //
     // A big file is shown before all of it is in the editor: the first paragraphs at once, the
-    // rest appended while the event loop is idle. Meanwhile the notes can be read and edited
-    // (without Undo, which starts when the load ends), and the modified flag says only whether
-    // the user changed them. Save, Print, Find and Replace finish the load first.
+    // rest appended after the end while the event loop is idle, never moving the caret or the
+    // selection. Meanwhile the notes can be read; the first edit (a key that is not only a
+    // move, a drop, a paste from the mouse) and everything that asks for the end (Ctrl+End, the
+    // scroll bar at its bottom) takes in the rest first, so that every change is made to the
+    // whole note, where the user made it, and can be undone. Commands do the same through
+    // whole(). The modified flag says only whether the user changed the notes.
     void load(const QString& path);
     // Whether a load is still appending the rest of a file.
     bool isLoading() const { return loading_ != nullptr; }
-    // Appends at once what a load has left; the notes are then whole.
+    // Appends what a load has left, showing its progress in the caption and keeping the window
+    // painted (user input waits) when that takes more than a moment; the notes are then whole.
     void finishLoading();
+    // The editor holding the whole note: what commands that read all of it or change it use.
+    QTextEdit& whole();
 
     // Open: with unsaved changes, the close question first (Yes saves, and a cancelled or failed
     // save stops Open); then the open dialog, starting on the file last chosen there; then
@@ -87,20 +98,24 @@ private:
     // Asks the close question; returns the answer (Dialogs::IDYES, IDNO, IDCANCEL).
     int askToSave() const;
     void write();
-    // Appends the rest of the file being loaded, all of it or what about a frame's time takes.
-    void append(bool all);
+    // Appends the rest of the file being loaded for about this long at most.
+    void append(qint64 nanoseconds);
     // Ends a load once the notes are whole.
     void endLoading();
+    void showCaption();
 
     QTextEdit& editor_;
     Dialogs& dialogs_;
     RememberName remember_;
+    CaptionChanged captionChanged_;
     QString caption_ = CaptionPrefix;
     QString lastOpened_; // where the open dialog starts
 
     std::unique_ptr<rtf::DocumentLoad> loading_;
     std::unique_ptr<QTimer> loadTimer_;
+    std::unique_ptr<QObject> editGate_; // sees the editor's events while a load goes on
     QMetaObject::Connection userEdits_;
     bool appending_ = false;
     bool changedWhileLoading_ = false;
+    int shownPercent_ = -1;
 };

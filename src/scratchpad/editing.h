@@ -3,6 +3,7 @@
 #include <QString>
 #include <QTextEdit>
 
+class QEvent;
 class QMimeData;
 
 // The Scratchpad's editor. A paste of plain text keeps to the notes' longest paragraph
@@ -19,6 +20,11 @@ protected:
 // Ends every line of text longer than rtf::LongestParagraph with a line feed where a file's
 // paragraph would be broken; returns whether there was one.
 bool breakLongLines(QString& text);
+
+// Whether an event on the editor or its viewport is about to change the notes or asks for their
+// end: a key that does more than move the caret, select or copy (Ctrl+End and Ctrl+Shift+End
+// too), text from an input method, a drop, a paste with the middle button.
+bool asksForWholeNote(const QEvent& event);
 
 // What the Scratchpad's edit commands can act on at this moment; the menus grey out the rest.
 struct EditState {

@@ -352,6 +352,11 @@ void NotesLayout::timerEvent(QTimerEvent* event) {
 
 void NotesLayout::followView(QScrollBar* bar) {
     view_ = bar;
+    // Whoever else moves the view (the caret made visible, a new note shown at its top) places
+    // it by the heights as they are now: the shifts still waiting are counted in already.
+    connect(bar, &QScrollBar::valueChanged, this, [this] {
+        if (!shifting_) viewShift_ = 0;
+    });
 }
 
 void NotesLayout::setHeight(QTextBlock& block, int units) const {
@@ -375,6 +380,7 @@ void NotesLayout::keepView() {
     const qreal shift = std::exchange(viewShift_, 0);
     if (!view_ || shift == 0) return;
     reportSize();
+    const QScopedValueRollback shifting(shifting_, true);
     view_->setValue(view_->value() + int(std::lround(shift)));
 }
 

@@ -110,6 +110,7 @@ private:
     QPointer<QScrollBar> view_;
     mutable qreal viewShift_ = 0;
     mutable bool shiftQueued_ = false;
+    bool shifting_ = false;
     bool drawing_ = false;
 };
 

@@ -211,7 +211,7 @@ void showToolState(TForm1& form, const format::ToolState& state) {
 void applyColourItem(TForm1& form, QAction* TForm1::*item) {
     for (const ColourItem& colour : colourItems)
         if (colour.item == item)
-            format::mergeFormat(*form.editor, format::colourFormat(QColor(colour.rgb)));
+            format::mergeFormat(form.document->whole(), format::colourFormat(QColor(colour.rgb)));
 }
 
 void buildEditor(TForm1& form) {
@@ -257,7 +257,8 @@ void buildEditor(TForm1& form) {
         QObject::connect(editor, changed, &form,
                          guard(dialogs, [&form] { form.editorSelectionChange(form.editor); }));
     form.document = std::make_unique<ScratchpadDocument>(
-        *editor, form.dialogs(), [&form](const QString& name) { form.RememberDocumentName(name); });
+        *editor, form.dialogs(), [&form](const QString& name) { form.RememberDocumentName(name); },
+        [&form] { showDocumentCaption(form); });
 }
 
 void buildSearchDialogs(TForm1& form) {
@@ -424,21 +425,19 @@ void TForm1::undoeClick(QObject*) {
     editor->undo();
 }
 void TForm1::cuteClick(QObject*) {
-    editor->cut();
+    document->whole().cut();
 }
 void TForm1::copyeClick(QObject*) {
     editor->copy();
 }
 void TForm1::pasteeClick(QObject*) {
-    editor->paste();
+    document->whole().paste();
 }
 void TForm1::deleteeClick(QObject*) {
-    deleteSelection(*editor);
+    deleteSelection(document->whole());
 }
 void TForm1::selectalleClick(QObject*) {
-    // All of it: what is still loading too.
-    document->finishLoading();
-    editor->selectAll();
+    document->whole().selectAll();
 }
 
 void TForm1::cutpClick(QObject*) {
@@ -480,8 +479,7 @@ void TForm1::finddlgFind(QObject* Sender) {
         source = replacedlg;
     }
     const QString what = source->FindText();
-    document->finishLoading();
-    const QString text = searchableText(*editor->document());
+    const QString text = searchableText(*document->whole().document());
     const QTextCursor cursor = editor->textCursor();
     const qsizetype start = Sender == findnexte ? cursor.selectionEnd() : cursor.selectionStart();
     const qsizetype found = findText(text, what, start, text.size(), searchOptions(*source));
@@ -494,9 +492,8 @@ void TForm1::finddlgFind(QObject* Sender) {
 
 void TForm1::replacedlgReplace(QObject*) {
     replacedlg->CloseDialog();
-    document->finishLoading();
     const qsizetype caret = replaceInDocument(
-        *editor->document(), replacedlg->FindText(), replacedlg->ReplaceText(),
+        *document->whole().document(), replacedlg->FindText(), replacedlg->ReplaceText(),
         editor->textCursor().selectionStart(), searchOptions(*replacedlg),
         replacedlg->Options() & TFindDialog::frReplace ? ReplaceCount::One : ReplaceCount::All);
     if (caret < 0) return searchUnsuccessful(*this);
@@ -505,23 +502,26 @@ void TForm1::replacedlgReplace(QObject*) {
 }
 
 void TForm1::boldbutClick(QObject*) {
-    format::mergeFormat(*editor, format::flagFormat(format::Flag::Bold, boldbut->down()));
+    format::mergeFormat(document->whole(), format::flagFormat(format::Flag::Bold, boldbut->down()));
 }
 void TForm1::italicbutClick(QObject*) {
-    format::mergeFormat(*editor, format::flagFormat(format::Flag::Italic, italicbut->down()));
+    format::mergeFormat(document->whole(),
+                        format::flagFormat(format::Flag::Italic, italicbut->down()));
 }
 void TForm1::underlinebutClick(QObject*) {
-    format::mergeFormat(*editor, format::flagFormat(format::Flag::Underline, underlinebut->down()));
+    format::mergeFormat(document->whole(),
+                        format::flagFormat(format::Flag::Underline, underlinebut->down()));
 }
 
 void TForm1::bulletbutClick(QObject*) {
-    format::setBullets(editor->textCursor(), bulletbut->down());
+    format::setBullets(document->whole().textCursor(), bulletbut->down());
 }
 
 void TForm1::justifybutClick(QObject*) {
-    format::setAlignment(editor->textCursor(), leftjusbut->down()    ? rtf::Align::Left
-                                               : rightjusbut->down() ? rtf::Align::Right
-                                                                     : rtf::Align::Center);
+    format::setAlignment(document->whole().textCursor(), leftjusbut->down() ? rtf::Align::Left
+                                                         : rightjusbut->down()
+                                                             ? rtf::Align::Right
+                                                             : rtf::Align::Center);
 }
 
 void TForm1::colorbutClick(QObject*) {
@@ -550,7 +550,7 @@ void TForm1::White1Click(QObject*) {
 
 void TForm1::fontsizeChange(QObject*) {
     if (const auto size = format::sizeFormat(format::sizeBoxNumber(fontsize->text())))
-        format::mergeFormat(*editor, *size);
+        format::mergeFormat(document->whole(), *size);
 }
 
 void TForm1::fontsizeKeyPress(QObject*, QChar& Key) {
@@ -561,7 +561,7 @@ void TForm1::fontsizeKeyPress(QObject*, QChar& Key) {
 void TForm1::fonteClick(QObject*) {
     const format::ToolState state = format::readToolState(editor->textCursor());
     if (const auto font = dialogs().chooseFont(format::fontChoice(state)))
-        format::mergeFormat(*editor, format::fontFormat(*font, state));
+        format::mergeFormat(document->whole(), format::fontFormat(*font, state));
 }
 
 void TForm1::editorSelectionChange(QObject*) {
@@ -579,8 +579,7 @@ QPrinter& currentPrinter(TForm1& form) {
 } // namespace
 
 void TForm1::printeClick(QObject*) {
-    document->finishLoading();
-    printDocument(*editor->document(), currentPrinter(*this), document->DocumentName);
+    printDocument(*document->whole().document(), currentPrinter(*this), document->DocumentName);
 }
 
 void TForm1::PrintSetup1Click(QObject*) {

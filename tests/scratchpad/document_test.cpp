@@ -14,8 +14,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeData>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QSignalBlocker>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -71,8 +75,10 @@ protected:
     QTextEdit editor;
     ScriptedDialogs dialogs;
     QStringList remembered; // every name written for the next start
+    QStringList captions;   // every caption the document told of between commands
     ScratchpadDocument document{editor, dialogs,
-                                [this](const QString& name) { remembered << name; }};
+                                [this](const QString& name) { remembered << name; },
+                                [this] { captions << document.caption(); }};
 };
 
 TEST_F(DocumentTest, StartsUntitledAndCleanWithTheBareCaption) {
@@ -541,7 +547,9 @@ TEST_F(BigFileTest, ShowsTheStartThenAppendsTheRestWhileIdle) {
     EXPECT_TRUE(document.isLoading());
     EXPECT_LT(editor.document()->blockCount(), paragraphs);
     EXPECT_EQ(editor.document()->firstBlock().text(), "line 0");
-    EXPECT_EQ(document.caption(), "Editor:" + file);
+    const QRegularExpression loading("^Editor:" + QRegularExpression::escape(file) +
+                                     " \\(loading ([0-9]+)%\\)$");
+    EXPECT_TRUE(loading.match(document.caption()).hasMatch()) << document.caption().toStdString();
     EXPECT_FALSE(document.isModified());
     EXPECT_FALSE(editor.document()->isUndoAvailable());
     // The layout waits for the whole note before laying out what is not shown.
@@ -549,6 +557,17 @@ TEST_F(BigFileTest, ShowsTheStartThenAppendsTheRestWhileIdle) {
     ASSERT_NE(layout, nullptr);
     EXPECT_FALSE(layout->layingOut());
     loadToTheEnd();
+    // The caption told of the load as it went, and names the file alone once it is whole.
+    ASSERT_GE(captions.size(), 3);
+    EXPECT_EQ(captions.back(), "Editor:" + file);
+    EXPECT_EQ(document.caption(), "Editor:" + file);
+    int shown = -1;
+    for (qsizetype i = 0; i + 1 < captions.size(); ++i) {
+        const QRegularExpressionMatch match = loading.match(captions[i]);
+        ASSERT_TRUE(match.hasMatch()) << captions[i].toStdString();
+        EXPECT_GT(match.captured(1).toInt(), shown);
+        shown = match.captured(1).toInt();
+    }
     EXPECT_TRUE(layout->layingOut());
     EXPECT_EQ(editor.document()->toPlainText(), wholeText());
     EXPECT_FALSE(document.isModified());
@@ -569,6 +588,130 @@ TEST_F(BigFileTest, KeepsWhatIsTypedWhileLoadingAndSavesItAll) {
     EXPECT_FALSE(document.isLoading());
     EXPECT_FALSE(document.isModified());
     EXPECT_EQ(textOf(file), "typed " + wholeText());
+}
+
+// What the user does while a big note loads acts where the caret is shown, on the whole note:
+// the text is the file plus exactly that edit, the caret stays where the edit left it, and
+// undoing everything gives back the file.
+TEST_F(BigFileTest, EditsWhileLoadingLandAtTheCaretAndCanBeUndone) {
+    enum Where { AtParagraph10, AtTheLoadedEnd };
+    struct Case {
+        const char* name;
+        Where where;
+        int selectedBefore; // characters selected before the caret
+        std::function<void(QTextEdit&)> act;
+        // The whole text expected, from the file's and the caret's place when the user acted.
+        std::function<QString(QString, int)> expected;
+    };
+    const auto keys = [](const QString& text) {
+        return [text](QTextEdit& e) { QTest::keyClicks(&e, text); };
+    };
+    const auto key = [](Qt::Key k, Qt::KeyboardModifiers modifiers = {}) {
+        return [k, modifiers](QTextEdit& e) { QTest::keyClick(&e, k, modifiers); };
+    };
+    const auto insert = [](const QString& what) {
+        return [what](QString text, int at) { return text.insert(at, what); };
+    };
+    const Case cases[] = {
+        {"typing", AtParagraph10, 0, keys("abc"), insert("abc")},
+        {"typing at the loaded end", AtTheLoadedEnd, 0, keys("abc"), insert("abc")},
+        {"Enter at the loaded end", AtTheLoadedEnd, 0, key(Qt::Key_Return), insert("\n")},
+        {"Backspace at the loaded end", AtTheLoadedEnd, 0, key(Qt::Key_Backspace),
+         [](QString text, int at) { return text.remove(at - 1, 1); }},
+        // The paragraph after the loaded part is there when the key acts: Delete joins it.
+        {"Delete at the loaded end", AtTheLoadedEnd, 0, key(Qt::Key_Delete),
+         [](QString text, int at) { return text.remove(at, 1); }},
+        {"a paste", AtTheLoadedEnd, 0,
+         [](QTextEdit& e) {
+             QGuiApplication::clipboard()->setText(QStringLiteral("one\ntwo"));
+             QTest::keyClick(&e, Qt::Key_V, Qt::ControlModifier);
+         },
+         insert("one\ntwo")},
+        {"a cut of a selection to the loaded end", AtTheLoadedEnd, 20,
+         key(Qt::Key_X, Qt::ControlModifier),
+         [](QString text, int at) { return text.remove(at - 20, 20); }},
+        {"Ctrl+End, then typing", AtParagraph10, 0,
+         [](QTextEdit& e) {
+             QTest::keyClick(&e, Qt::Key_End, Qt::ControlModifier);
+             QTest::keyClicks(&e, QStringLiteral("NOTE5"));
+         },
+         [](QString text, int) { return text + "NOTE5"; }},
+        {"Ctrl+Shift+End, then Backspace", AtParagraph10, 0,
+         [](QTextEdit& e) {
+             QTest::keyClick(&e, Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier);
+             QTest::keyClick(&e, Qt::Key_Backspace);
+         },
+         [](QString text, int at) { return text.left(at); }},
+        {"Ctrl+A, then typing", AtParagraph10, 0,
+         [](QTextEdit& e) {
+             QTest::keyClick(&e, Qt::Key_A, Qt::ControlModifier);
+             QTest::keyClicks(&e, QStringLiteral("x"));
+         },
+         [](QString, int) { return QStringLiteral("x"); }},
+    };
+    const QString file = bigFile();
+    const QString whole = wholeText();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        document.load(file);
+        // A few of the load's steps: the user acts on a part of the note.
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        ASSERT_TRUE(document.isLoading());
+        QTextCursor caret(editor.document());
+        if (c.where == AtParagraph10)
+            caret = QTextCursor(editor.document()->findBlockByNumber(10));
+        else
+            caret.movePosition(QTextCursor::End);
+        const int at = caret.position();
+        if (c.where == AtTheLoadedEnd) {
+            ASSERT_EQ(whole.at(at), u'\n') << "the loaded part ends a paragraph of the file";
+            // More paragraphs come after a caret at the end of the loaded part; it stays put.
+            // (The view following the caret there is the end shown, which takes in the rest:
+            // the view is kept away from it, as after scrolling back up.)
+            const QSignalBlocker quiet(editor.verticalScrollBar());
+            editor.setTextCursor(caret);
+            QCoreApplication::processEvents();
+            ASSERT_TRUE(document.isLoading());
+            EXPECT_EQ(editor.textCursor().position(), at);
+            caret.setPosition(at - c.selectedBefore);
+            caret.setPosition(at, QTextCursor::KeepAnchor);
+        }
+        editor.setTextCursor(caret);
+        c.act(editor);
+        loadToTheEnd();
+        EXPECT_EQ(editor.toPlainText(), c.expected(whole, at));
+        EXPECT_TRUE(document.isModified());
+        while (editor.document()->isUndoAvailable())
+            editor.undo();
+        EXPECT_EQ(editor.toPlainText(), whole);
+    }
+}
+
+// The view shows the top of a note just opened or closed, wherever it was in the last one.
+TEST_F(BigFileTest, TheViewShowsTheTopAfterOpenAndClose) {
+    editor.resize(300, 100);
+    editor.show();
+    QScrollBar* bar = editor.verticalScrollBar();
+    const QString small = named("small.rtf", QString(300, u'x').replace(u'x', "line\\par "));
+    const QString big = bigFile();
+    for (const QString& next : {small, big, big}) {
+        SCOPED_TRACE(next.toStdString());
+        editor.moveCursor(QTextCursor::End);
+        QCoreApplication::processEvents();
+        ASSERT_GT(bar->value(), 0);
+        dialogs.script(Dialogs::OpenKind, next);
+        ASSERT_TRUE(document.open());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(editor.textCursor().position(), 0);
+        EXPECT_EQ(bar->value(), 0);
+    }
+    editor.moveCursor(QTextCursor::End);
+    QCoreApplication::processEvents();
+    ASSERT_GT(bar->value(), 0);
+    document.close();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bar->value(), 0);
 }
 
 TEST_F(BigFileTest, OpeningAnotherFileStopsTheLoad) {
