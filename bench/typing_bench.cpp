@@ -1,14 +1,22 @@
-// How long a typed key takes in the Scratchpad's editor (offscreen platform) at the top and at
-// the end of big notes, once the editor has laid out the whole note: from the key event to the
-// event loop idle again, the editor's relayout and repaint included. Medians of 25 keys.
+// How long a typed key takes in the Scratchpad's editor (offscreen platform), from the key event
+// to the event loop idle again, the editor's relayout and repaint included:
+// - at the top and at the end of big notes, once the editor has laid out the whole note;
+// - at the start, in the middle and at the end of a paragraph of 1,000,000 characters;
+// medians of 25 keys; and
+// - Ctrl+End and a key typed while a formatted note of 40,000 paragraphs is loading, which
+//   takes in the rest of the note first (one run).
 //
 //   typing_bench [MB...]     default: 0 1 10 (0: an empty note)
 #include "rtf/rtf.h"
+#include "scratchpad/document.h"
 #include "scratchpad/noteslayout.h"
+#include "widgets/dialogs.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QKeyEvent>
+#include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -31,22 +39,107 @@ QString generate(qsizetype chars) {
     return text;
 }
 
-double medianKeyMs(QTextEdit& editor, QTextCursor::MoveOperation where) {
-    editor.moveCursor(where);
+// A key, from its event to the event loop idle with the key on screen; in ms.
+double keyMs(QWidget& editor, Qt::Key key, Qt::KeyboardModifiers modifiers = {},
+             const QString& text = QStringLiteral("x")) {
+    QElapsedTimer clock;
+    clock.start();
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QApplication::sendEvent(&editor, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+    QApplication::sendEvent(&editor, &release);
+    QApplication::processEvents();
+    return clock.nsecsElapsed() / 1e6;
+}
+
+double medianKeyMs(QTextEdit& editor, int position) {
+    QTextCursor cursor = editor.textCursor();
+    cursor.setPosition(position);
+    editor.setTextCursor(cursor);
     QApplication::processEvents();
     std::vector<double> times;
-    for (int i = 0; i < 25; ++i) {
-        QElapsedTimer clock;
-        clock.start();
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_X, {}, QStringLiteral("x"));
-        QApplication::sendEvent(&editor, &press);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_X, {}, QStringLiteral("x"));
-        QApplication::sendEvent(&editor, &release);
-        QApplication::processEvents();
-        times.push_back(clock.nsecsElapsed() / 1e6);
-    }
+    for (int i = 0; i < 25; ++i)
+        times.push_back(keyMs(editor, Qt::Key_X));
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];
+}
+
+double medianKeyMs(QTextEdit& editor, QTextCursor::MoveOperation where) {
+    QTextCursor cursor = editor.textCursor();
+    cursor.movePosition(where);
+    return medianKeyMs(editor, cursor.position());
+}
+
+// An editor as the Scratchpad's, showing notes.
+void show(QTextEdit& editor, QTextDocument* notes) {
+    editor.resize(500, 100);
+    editor.show();
+    editor.setFocus();
+    useNotesLayout(*notes, &editor);
+    editor.setDocument(notes);
+    QApplication::processEvents();
+}
+
+void longParagraph() {
+    QString text = generate(1'000'000).replace(QChar(QChar::ParagraphSeparator), u' ');
+    text.truncate(1'000'000);
+    QTextEdit editor;
+    auto* notes = new QTextDocument(&editor);
+    QTextCursor(notes).insertText(text);
+    show(editor, notes);
+    const double start = medianKeyMs(editor, 0);
+    const double middle = medianKeyMs(editor, 500'000);
+    const double end = medianKeyMs(editor, QTextCursor::End);
+    std::printf("a paragraph of 1,000,000 characters: a key at its start %7.2f ms, in the middle "
+                "%7.2f ms, at the end %7.2f ms\n",
+                start, middle, end);
+    std::fflush(stdout);
+}
+
+// A note of 40,000 paragraphs in several faces, sizes and colours, about 6 MB of RTF.
+QByteArray formattedNote() {
+    QTextDocument note;
+    QTextCursor cursor(&note);
+    QTextCharFormat bold, italic, red, big;
+    bold.setFontWeight(QFont::Bold);
+    italic.setFontItalic(true);
+    red.setForeground(QColor(Qt::red));
+    big.setFontPointSize(14);
+    const QTextCharFormat plain;
+    for (int i = 0; i < 40'000; ++i) {
+        if (i > 0) cursor.insertBlock();
+        cursor.insertText(QStringLiteral("Paragraph %1 of the notes: ").arg(i), bold);
+        cursor.insertText(QStringLiteral("some words in italics, "), italic);
+        cursor.insertText(QStringLiteral("a few in red "), red);
+        cursor.insertText(QStringLiteral("and bigger, "), big);
+        cursor.insertText(QStringLiteral("then the rest of the line in the plain face."), plain);
+    }
+    return rtf::writeRtf(note);
+}
+
+void keyWhileLoading() {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("notes.rtf"));
+    const QByteArray rtf = formattedNote();
+    QFile out(file);
+    if (!out.open(QIODevice::WriteOnly) || out.write(rtf) != rtf.size()) return;
+    out.close();
+    QTextEdit editor;
+    show(editor, editor.document());
+    ScriptedDialogs dialogs;
+    ScratchpadDocument document(editor, dialogs, {});
+    QElapsedTimer clock;
+    clock.start();
+    document.load(file);
+    const double shown = clock.nsecsElapsed() / 1e6;
+    QApplication::processEvents();
+    const bool loading = document.isLoading();
+    const double toEnd = keyMs(editor, Qt::Key_End, Qt::ControlModifier, {});
+    const double key = keyMs(editor, Qt::Key_X);
+    std::printf("a note of 40,000 paragraphs (%.1f MB): shown %.0f ms; while it loads%s, Ctrl+End "
+                "%.0f ms, then a key %.2f ms\n",
+                rtf.size() / 1e6, shown, loading ? "" : " (NOT LOADING)", toEnd, key);
+    std::fflush(stdout);
 }
 
 } // namespace
@@ -65,13 +158,9 @@ int main(int argc, char** argv) {
         if (mb > 0) QTextCursor(&source).insertText(generate(qsizetype(mb * 1e6)));
         const QByteArray rtf = rtf::writeRtf(source);
         QTextEdit editor;
-        editor.resize(500, 100);
-        editor.show();
-        editor.setFocus();
         auto* notes = new QTextDocument(&editor);
         rtf::readRtf(rtf, *notes);
-        useNotesLayout(*notes);
-        editor.setDocument(notes);
+        show(editor, notes);
         // The whole note laid out, as it is a while after a load.
         editor.moveCursor(QTextCursor::End);
         static_cast<NotesLayout*>(notes->documentLayout())->layOutAll();
@@ -81,5 +170,7 @@ int main(int argc, char** argv) {
         std::printf("%5.1f MB: a key at the top %7.2f ms, at the end %7.2f ms\n", mb, top, end);
         std::fflush(stdout);
     }
+    longParagraph();
+    keyWhileLoading();
     return 0;
 }
