@@ -11,6 +11,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <QTextFrame>
 #include <QTextLayout>
 #include <QTextList>
@@ -384,6 +385,15 @@ void NotesLayout::keepView() {
     view_->setValue(view_->value() + int(std::lround(shift)));
 }
 
+void NotesLayout::layOutAbove(int position, qreal height) {
+    QTextBlock block = document()->findBlock(position);
+    if (!block.isValid()) block = document()->lastBlock();
+    for (qreal covered = 0; block.isValid() && covered < height; block = block.previous()) {
+        if (!isLaidOut(block)) layOut(block);
+        covered += toPixels(block.lineCount());
+    }
+}
+
 void NotesLayout::layOutAll() {
     for (QTextBlock b = document()->begin(); b.isValid(); b = b.next())
         if (!isLaidOut(b)) layOut(b);
@@ -586,6 +596,15 @@ void NotesLayout::drawBullet(QPainter* painter, const PaintContext& context,
 NotesLayout* useNotesLayout(QTextDocument& document, QAbstractScrollArea* view) {
     auto* layout = new NotesLayout(&document);
     if (view) layout->followView(view->verticalScrollBar());
+    if (auto* editor = qobject_cast<QTextEdit*>(view))
+        QObject::connect(editor, &QTextEdit::cursorPositionChanged, layout, [layout, editor] {
+            if (editor->document() != layout->document()) return;
+            // The editor may have brought the caret into view before it told of the move, by
+            // estimated heights: then it is brought there again by the real ones.
+            const bool shown = editor->viewport()->rect().intersects(editor->cursorRect());
+            layout->layOutAbove(editor->textCursor().position(), editor->viewport()->height());
+            if (shown) editor->ensureCursorVisible();
+        });
     document.setDocumentLayout(layout);
     return layout;
 }

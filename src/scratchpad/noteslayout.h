@@ -49,6 +49,11 @@ public:
     // Keeps what the view of bar shows in place when paragraphs above it are laid out and
     // change height (the bar's value is the view's top in the document, as in QTextEdit).
     void followView(QScrollBar* bar);
+    // Lays out the paragraph at position and those above it over height pixels: what a view
+    // shows when it brings position into sight from below. A view that follows a caret asks
+    // this before it looks where the caret is, so that what it then shows does not move as it
+    // is drawn.
+    void layOutAbove(int position, qreal height);
     // Whether the background layout has paragraphs left to lay out.
     bool layingOut() const { return background_.isActive(); }
     // Holds the background layout back while a load goes on appending: a note that ends up
@@ -115,5 +120,6 @@ private:
 };
 
 // Gives the document the notes' layout; with a view, one that keeps the view in place (see
-// followView).
+// followView), and, for an editor, that lays out the place of its caret as it moves (see
+// layOutAbove).
 NotesLayout* useNotesLayout(QTextDocument& document, QAbstractScrollArea* view = nullptr);

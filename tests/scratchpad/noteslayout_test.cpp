@@ -2,8 +2,10 @@
 // what they touched, big notes shown without laying out the rest.
 #include "scratchpad/noteslayout.h"
 
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QFont>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QTextBlock>
@@ -16,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -407,6 +410,64 @@ TEST(NotesLayoutTest, KeepsTheViewOnItsTextWhileTheParagraphsAboveAreLaidOut) {
         QCoreApplication::processEvents();
     EXPECT_FALSE(layout.layingOut());
     EXPECT_NEAR(positionAtTop(), atTop, 1);
+}
+
+// After an edit too big to lay out at once, the caret is in view as soon as the editor is idle,
+// and stays there while the background layout goes on.
+TEST(NotesLayoutTest, KeepsTheCaretInViewAfterABigEdit) {
+    QTextEdit editor;
+    editor.resize(400, 200);
+    editor.show();
+    auto* document = new QTextDocument(&editor);
+    QTextCursor(document).insertText(QStringLiteral("A short note.\nIts second line."));
+    useNotesLayout(*document, &editor);
+    editor.setDocument(document);
+    NotesLayout& layout = notesLayout(*document);
+    QString lines;
+    for (int i = 0; i < 50'000; ++i)
+        lines += QStringLiteral("pasted line %1 ").arg(i) +
+                 QStringLiteral("word ").repeated(i % 23) + u'\n';
+    const auto caretInView = [&] {
+        const QRect caret = editor.cursorRect();
+        return editor.viewport()->rect().contains(caret);
+    };
+    const auto settle = [&](bool all) {
+        QCoreApplication::processEvents();
+        for (int turn = 0; all && turn < 100'000 && layout.layingOut(); ++turn)
+            QCoreApplication::processEvents();
+    };
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+    };
+    const Step steps[] = {
+        {"a big paste at the end",
+         [&] {
+             editor.moveCursor(QTextCursor::End);
+             QGuiApplication::clipboard()->setText(lines);
+             editor.paste();
+         }},
+        {"Undo of it", [&] { editor.undo(); }},
+        {"Redo of it", [&] { editor.redo(); }},
+        {"a replacement of every line far above",
+         [&] {
+             editor.moveCursor(QTextCursor::Start);
+             QTextCursor all(document);
+             all.select(QTextCursor::Document);
+             all.insertText(lines + lines);
+             QTextCursor caret(document);
+             caret.setPosition(lines.size() + 7);
+             editor.setTextCursor(caret);
+         }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.act();
+        settle(false);
+        EXPECT_TRUE(caretInView()) << "idle";
+        settle(true);
+        EXPECT_TRUE(caretInView()) << "laid out";
+    }
 }
 
 } // namespace

@@ -5,11 +5,16 @@
 #include "rtf/rtf.h"
 #include "scratchpad/document.h"
 #include "shell/inifile.h"
+#include "widgets/finddialog.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTextDocument>
 #include <QTextEdit>
 
@@ -173,6 +178,61 @@ TEST_F(PadWindowTest, SavedNotesComeBackAtTheNextStart) {
     EXPECT_EQ(form->editor->toPlainText(), "remember me");
     EXPECT_EQ(form->edgroup->title(), "Editor:" + path("memo.rtf"));
     EXPECT_FALSE(modified());
+}
+
+// The view shows the caret wherever a command puts it, without waiting for a key: at the top of
+// a note restored at the start, opened or closed, wherever the view was in the last one; at the
+// end of a big paste; at the place Replace All leaves it.
+TEST_F(PadWindowTest, TheViewFollowsTheCaret) {
+    QScrollBar* bar = form->editor->verticalScrollBar();
+    QString lines;
+    for (int i = 0; i < 3000; ++i)
+        lines += QStringLiteral("line %1\n").arg(i);
+    const auto caretShown = [&] {
+        QApplication::processEvents();
+        return form->editor->viewport()->rect().contains(form->editor->cursorRect());
+    };
+    const auto toTheEnd = [&] {
+        driver->focusByClick(form->editor);
+        driver->typeKey(Qt::Key_End, {}, Qt::ControlModifier);
+        QApplication::processEvents();
+        ASSERT_GT(bar->value(), 0);
+    };
+    form->editor->setPlainText(lines);
+    dialogs.script(Dialogs::SaveKind, path("long.rtf"));
+    form->savee->trigger();
+    toTheEnd();
+    form->close();
+    start();
+    bar = form->editor->verticalScrollBar();
+    EXPECT_EQ(form->editor->textCursor().position(), 0);
+    EXPECT_EQ(bar->value(), 0) << "restored at the start";
+
+    toTheEnd();
+    writeFile(path("short.rtf"), "{\\rtf1 " + QByteArray("short\\par ").repeated(300) + "}");
+    dialogs.script(Dialogs::OpenKind, path("short.rtf"));
+    form->opene->trigger();
+    EXPECT_EQ(form->editor->textCursor().position(), 0);
+    EXPECT_EQ(bar->value(), 0) << "opened";
+
+    form->editor->moveCursor(QTextCursor::Start);
+    QApplication::clipboard()->setText(lines.repeated(15));
+    form->pastee->trigger();
+    EXPECT_TRUE(caretShown()) << "pasted";
+
+    form->editor->moveCursor(QTextCursor::Start);
+    driver->choose(form->replacee);
+    form->replacedlg->findEdit->setText(QStringLiteral("short"));
+    form->replacedlg->replaceEdit->setText(QStringLiteral("long"));
+    form->replacedlg->replaceAllButton->click();
+    EXPECT_TRUE(form->editor->toPlainText().endsWith(QStringLiteral("long\nlong")));
+    EXPECT_TRUE(caretShown()) << "replaced";
+
+    toTheEnd();
+    dialogs.script(Dialogs::SaveKind, path("all.rtf"));
+    form->closee->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(bar->value(), 0) << "closed";
 }
 
 } // namespace
