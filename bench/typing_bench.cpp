@@ -20,11 +20,14 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -70,6 +73,13 @@ double medianKeyMs(QTextEdit& editor, QTextCursor::MoveOperation where) {
     return medianKeyMs(editor, cursor.position());
 }
 
+double cpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
 // An editor as the Scratchpad's, showing notes.
 void show(QTextEdit& editor, QTextDocument* notes) {
     editor.resize(500, 100);
@@ -90,9 +100,14 @@ void longParagraph() {
     const double start = medianKeyMs(editor, 0);
     const double middle = medianKeyMs(editor, 500'000);
     const double end = medianKeyMs(editor, QTextCursor::End);
+    // Idle with the caret in it, blinking.
+    const double before = cpuSeconds();
+    QTimer::singleShot(3000, &editor, [] { QApplication::exit(); });
+    QApplication::exec();
+    const double idle = (cpuSeconds() - before) / 3;
     std::printf("a paragraph of 1,000,000 characters: a key at its start %7.2f ms, in the middle "
-                "%7.2f ms, at the end %7.2f ms\n",
-                start, middle, end);
+                "%7.2f ms, at the end %7.2f ms; idle with the caret in it: %.1f%% of a CPU\n",
+                start, middle, end, idle * 100);
     std::fflush(stdout);
 }
 

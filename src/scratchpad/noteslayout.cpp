@@ -37,6 +37,12 @@ constexpr qint64 backgroundSliceNs = 4'000'000;
 // Longer paragraphs, some 15 ms of layout and up to a quarter of a second each, are left to
 // be laid out as they come into view: in the background they would hold up every key.
 constexpr int backgroundLongest = 1 << 16;
+// Qt's text engine throws away what it worked out for a paragraph (its characters' properties,
+// its glyphs) once the lines are made, and works it all out again for every caret place it is
+// asked about: for a paragraph of a million characters, 0.1 s at every blink of a caret in it.
+// Paragraphs this long keep it, some 37 bytes a character, for the last few laid out.
+constexpr int keptLongest = backgroundLongest;
+constexpr std::size_t keptParagraphs = 4;
 
 int toUnits(qreal pixels) {
     return int(
@@ -186,6 +192,7 @@ void NotesLayout::layOut(const QTextBlock& block) const {
     else if (option.wrapMode() == QTextOption::WrapAtWordBoundaryOrAnywhere && hasLongWord(b))
         option.setWrapMode(QTextOption::WrapAnywhere);
     layout->setTextOption(option);
+    layout->setCacheEnabled(b.length() > keptLongest);
 
     const Indents in = indents(b);
     layout->beginLayout();
@@ -200,6 +207,24 @@ void NotesLayout::layOut(const QTextBlock& block) const {
     place(b);
     b.setUserState(generation_);
     ++laidOut_;
+    if (b.length() > keptLongest) keep(b);
+}
+
+void NotesLayout::keep(const QTextBlock& block) const {
+    std::erase(kept_, block);
+    kept_.push_back(block);
+    if (kept_.size() <= keptParagraphs) return;
+    // The oldest gives back what it kept; laid out again without it, it is laid out afresh
+    // when it is next shown.
+    QTextBlock oldest = kept_.front();
+    kept_.erase(kept_.begin());
+    if (!oldest.isValid() || oldest.document() != document()) return;
+    QTextLayout* layout = oldest.layout();
+    if (!layout->cacheEnabled()) return;
+    layout->setCacheEnabled(false);
+    layout->beginLayout();
+    layout->endLayout();
+    oldest.setUserState(-1);
 }
 
 void NotesLayout::place(QTextBlock& b) const {

@@ -5,9 +5,11 @@
 #include <QFont>
 #include <QPointer>
 #include <QScrollBar>
+#include <QTextBlock>
+
+#include <vector>
 
 class QAbstractScrollArea;
-class QTextBlock;
 
 // The layout of the notes in the Scratchpad's editor: paragraphs one under another, each laid
 // out when it is shown or asked about, so that an edit costs the paragraphs it touched and not
@@ -73,6 +75,9 @@ private:
     };
     Indents indents(const QTextBlock& block) const;
     void layOut(const QTextBlock& block) const;
+    // Keeps what the text engine worked out for a very long paragraph just laid out, for the
+    // last few of them.
+    void keep(const QTextBlock& block) const;
     // Puts a laid-out paragraph's lines at their heights and sets its height.
     void place(QTextBlock& block) const;
     int estimate(const QTextBlock& block) const;
@@ -117,6 +122,7 @@ private:
     mutable bool shiftQueued_ = false;
     bool shifting_ = false;
     bool drawing_ = false;
+    mutable std::vector<QTextBlock> kept_;
 };
 
 // Gives the document the notes' layout; with a view, one that keeps the view in place (see
