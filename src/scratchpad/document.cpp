@@ -124,6 +124,8 @@ void ScratchpadDocument::load(const QString& path) {
 }
 
 void ScratchpadDocument::finishLoading() {
+    // Asked from within a step (the view told of the note's new size): the step goes on.
+    if (appending_) return;
     QElapsedTimer clock;
     clock.start();
     while (loading_) {

@@ -269,10 +269,13 @@ void NotesLayout::documentChanged(int from, int charsRemoved, int charsAdded) {
             emit update(QRectF(0, 0, everywhere, everywhere));
             return;
         }
+        // Estimates made without a width (a note laid out before a view gave it one) count
+        // every paragraph as one line: they are made again.
+        const bool hadWidth = settings_.width > 0;
         settings_ = settings;
         ++generation_;
         measureDefaultFont();
-        if (!started_) {
+        if (!started_ || (!hadWidth && settings_.width > 0)) {
             started_ = true;
             for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
                 b.setLineCount(estimate(b));
@@ -413,10 +416,12 @@ void NotesLayout::keepView() {
 void NotesLayout::layOutAbove(int position, qreal height) {
     QTextBlock block = document()->findBlock(position);
     if (!block.isValid()) block = document()->lastBlock();
+    const qint64 laidOut = laidOut_;
     for (qreal covered = 0; block.isValid() && covered < height; block = block.previous()) {
         if (!isLaidOut(block)) layOut(block);
         covered += toPixels(block.lineCount());
     }
+    if (laidOut_ != laidOut) sizeMayHaveChanged();
 }
 
 void NotesLayout::layOutAll() {
@@ -443,9 +448,29 @@ int NotesLayout::pageCount() const {
     return 1;
 }
 
+void NotesLayout::sizeMayHaveChanged() const {
+    // While drawing, the view's size is told after the paint, not in the middle of it.
+    if (!drawing_) {
+        const_cast<NotesLayout*>(this)->reportSize();
+    } else if (!sizeQueued_) {
+        sizeQueued_ = true;
+        auto* self = const_cast<NotesLayout*>(this);
+        QMetaObject::invokeMethod(
+            self,
+            [self] {
+                self->sizeQueued_ = false;
+                self->reportSize();
+            },
+            Qt::QueuedConnection);
+    }
+}
+
 QRectF NotesLayout::blockBoundingRect(const QTextBlock& block) const {
     if (!block.isValid() || block.document() != document()) return {};
-    if (!isLaidOut(block)) layOut(block);
+    if (!isLaidOut(block)) {
+        layOut(block);
+        sizeMayHaveChanged();
+    }
     return {margin(), top(block), std::max<qreal>(0, availableWidth()),
             toPixels(block.lineCount())};
 }
@@ -463,6 +488,7 @@ int NotesLayout::hitTest(const QPointF& point, Qt::HitTestAccuracy accuracy) con
     const bool exact = accuracy == Qt::ExactHit;
     if (point.y() < margin()) return exact ? -1 : 0;
     QTextBlock block = blockAt(point.y());
+    const qint64 laidOut = laidOut_;
     if (!isLaidOut(block)) layOut(block);
     // Laid out, a paragraph may have come out shorter than its estimate.
     for (QTextBlock next = block.next(); next.isValid() && point.y() >= top(next);
@@ -470,6 +496,7 @@ int NotesLayout::hitTest(const QPointF& point, Qt::HitTestAccuracy accuracy) con
         block = next;
         if (!isLaidOut(block)) layOut(block);
     }
+    if (laidOut_ != laidOut) sizeMayHaveChanged();
     if (!block.next().isValid() && point.y() >= top(block) + toPixels(block.lineCount()))
         return exact ? -1 : document()->characterCount() - 1;
     const QTextLayout* layout = block.layout();
@@ -498,6 +525,7 @@ void NotesLayout::draw(QPainter* painter, const PaintContext& context) {
     // What is laid out here is in view, or the paragraph the view starts in.
     const QScopedValueRollback drawing(drawing_, true);
     const QRectF clip = context.clip.isValid() ? context.clip : QRectF(QPointF(), documentSize());
+    const qint64 laidOut = laidOut_;
     for (QTextBlock block = blockAt(clip.top()); block.isValid(); block = block.next()) {
         // A paragraph's place depends only on those above it.
         const qreal y = top(block);
@@ -505,6 +533,7 @@ void NotesLayout::draw(QPainter* painter, const PaintContext& context) {
         if (!isLaidOut(block)) layOut(block);
         drawBlock(painter, context, block, QPointF(margin(), y));
     }
+    if (laidOut_ != laidOut) sizeMayHaveChanged();
 }
 
 void NotesLayout::drawBlock(QPainter* painter, const PaintContext& context, const QTextBlock& block,

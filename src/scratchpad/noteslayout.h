@@ -92,6 +92,9 @@ private:
     void drawBullet(QPainter* painter, const PaintContext& context, const QTextBlock& block,
                     const QPointF& offset, const QTextCharFormat* selection) const;
     void reportSize();
+    // After paragraphs were laid out outside an edit: tells the view the note's new size, at
+    // once, or after the paint when drawing.
+    void sizeMayHaveChanged() const;
     void setHeight(QTextBlock& block, int units) const;
     void keepView();
 
@@ -120,6 +123,7 @@ private:
     QPointer<QScrollBar> view_;
     mutable qreal viewShift_ = 0;
     mutable bool shiftQueued_ = false;
+    mutable bool sizeQueued_ = false;
     bool shifting_ = false;
     bool drawing_ = false;
     mutable std::vector<QTextBlock> kept_;

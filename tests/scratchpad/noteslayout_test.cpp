@@ -353,6 +353,40 @@ TEST(NotesLayoutTest, LeavesAVeryLongParagraphToBeShown) {
     EXPECT_EQ(layout.blocksLaidOut(), document.blockCount());
 }
 
+// Idle with the caret in a very long paragraph, the editor lays out nothing and has no work
+// waiting: painting it, blinking its caret and asking where the caret is use what is laid out.
+TEST(NotesLayoutTest, AnIdleCaretInAVeryLongParagraphCostsNothing) {
+    QTextEdit editor;
+    editor.resize(400, 200);
+    editor.show();
+    auto* document = new QTextDocument(&editor);
+    const QString longOne = QStringLiteral("allotment beans compost frost garden ").repeated(5000);
+    QTextCursor(document).insertText(paragraphs(10) + QChar(QChar::ParagraphSeparator) + longOne);
+    useNotesLayout(*document, &editor);
+    editor.setDocument(document);
+    NotesLayout& layout = notesLayout(*document);
+    editor.setFocus();
+    QCoreApplication::processEvents();
+    QTextCursor caret(document);
+    caret.setPosition(document->lastBlock().position() + longOne.size() / 2);
+    editor.setTextCursor(caret);
+    for (int turn = 0; turn < 100'000 && layout.layingOut(); ++turn)
+        QCoreApplication::processEvents();
+    ASSERT_FALSE(layout.layingOut());
+    const qint64 laidOut = layout.blocksLaidOut();
+    const QRect where = editor.cursorRect();
+    EXPECT_TRUE(editor.viewport()->rect().contains(where));
+    for (int blink = 0; blink < 4; ++blink) {
+        editor.viewport()->repaint();
+        EXPECT_EQ(editor.cursorRect(), where);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(layout.blocksLaidOut(), laidOut);
+    EXPECT_FALSE(layout.layingOut());
+    // What the text engine worked out for the paragraph is kept for its caret.
+    EXPECT_TRUE(document->lastBlock().layout()->cacheEnabled());
+}
+
 } // namespace
 
 namespace {
