@@ -695,7 +695,10 @@ TEST_F(BigFileTest, TheViewShowsTheTopAfterOpenAndClose) {
     QScrollBar* bar = editor.verticalScrollBar();
     const QString small = named("small.rtf", QString(300, u'x').replace(u'x', "line\\par "));
     const QString big = bigFile();
-    for (const QString& next : {small, big, big}) {
+    // One line of 2.7 MB: paragraphs longer than the view is high, laid out only when shown.
+    const QString oneLine =
+        writeFile("one line.txt", QByteArray("allotment beans compost ").repeated(110'000));
+    for (const QString& next : {small, big, big, oneLine, big}) {
         SCOPED_TRACE(next.toStdString());
         editor.moveCursor(QTextCursor::End);
         QCoreApplication::processEvents();
