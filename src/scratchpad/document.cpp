@@ -25,8 +25,8 @@ constexpr std::size_t shownAtOnce = 5000;
 constexpr std::size_t batch = 256;
 constexpr qint64 stepNs = 8'000'000;
 // Taking in the rest at once (the first edit, Save, Find): after this long the caption shows
-// how far it is and the window is painted again, every paintNs. A 40,000-paragraph note of 6 MB
-// takes about 0.3 s whole on this machine.
+// how far it is and the window is painted again, every paintNs. The rest of a note of 40,000
+// formatted paragraphs (8.6 MB of RTF) takes 0.4-0.5 s here (typing_bench).
 constexpr qint64 quietNs = 150'000'000;
 constexpr qint64 paintNs = 60'000'000;
 
