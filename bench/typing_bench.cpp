@@ -9,6 +9,7 @@
 //   typing_bench [MB...]     default: 0 1 10 (0: an empty note)
 #include "rtf/rtf.h"
 #include "scratchpad/document.h"
+#include "scratchpad/editing.h"
 #include "scratchpad/noteslayout.h"
 #include "widgets/dialogs.h"
 
@@ -93,7 +94,7 @@ void show(QTextEdit& editor, QTextDocument* notes) {
 void longParagraph() {
     QString text = generate(1'000'000).replace(QChar(QChar::ParagraphSeparator), u' ');
     text.truncate(1'000'000);
-    QTextEdit editor;
+    NotesEdit editor;
     auto* notes = new QTextDocument(&editor);
     QTextCursor(notes).insertText(text);
     show(editor, notes);

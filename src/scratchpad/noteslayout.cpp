@@ -37,12 +37,59 @@ constexpr qint64 backgroundSliceNs = 4'000'000;
 // Longer paragraphs, some 15 ms of layout and up to a quarter of a second each, are left to
 // be laid out as they come into view: in the background they would hold up every key.
 constexpr int backgroundLongest = 1 << 16;
-// Qt's text engine throws away what it worked out for a paragraph (its characters' properties,
-// its glyphs) once the lines are made, and works it all out again for every caret place it is
-// asked about: for a paragraph of a million characters, 0.1 s at every blink of a caret in it.
-// Paragraphs this long keep it, some 37 bytes a character, for the last few laid out.
-constexpr int keptLongest = backgroundLongest;
-constexpr std::size_t keptParagraphs = 4;
+// A paragraph longer than this is laid out in pieces of its lines, each its own QTextLayout:
+// Qt lays out a paragraph whole at every edit of it (a million characters: 0.2 s a key), and
+// works out its characters' properties again for every caret place it is asked about (0.1 s at
+// every blink of a caret in it). An edit lays out again the piece it falls in and the one
+// before, and the next ones only while their first line moves; the paragraph's own QTextLayout
+// holds no lines. The pieces' lines are the lines Qt makes of the whole paragraph: a piece ends
+// where a line starts, each piece is laid out with enough of the text after it to break its
+// last line as the whole paragraph would.
+constexpr int piecedLongest = backgroundLongest;
+constexpr int pieceChars = 8192;
+constexpr int pieceLookAhead = 4096;
+
+} // namespace
+
+struct NotesLayout::Piece {
+    int start = 0, end = 0; // in the paragraph's text
+    std::unique_ptr<QTextLayout> layout;
+    qreal height = 0;
+};
+
+namespace {
+
+using Piece = NotesLayout::Piece;
+
+// A pieced paragraph's pieces, held by its block: gone with it.
+struct Pieces : QTextBlockUserData {
+    std::vector<Piece> list;
+    int length = 0; // the paragraph's text length when they were made
+};
+
+Pieces* piecesOf(const QTextBlock& block) {
+    return dynamic_cast<Pieces*>(block.userData());
+}
+
+bool isPieced(const QTextBlock& block) {
+    return block.length() - 1 > piecedLongest;
+}
+
+// The formats of the paragraph's characters from..to, from the start of that span.
+QList<QTextLayout::FormatRange> formatsIn(const QTextBlock& block, int from, int to) {
+    QList<QTextLayout::FormatRange> ranges;
+    const int base = block.position();
+    for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fragment = it.fragment();
+        const int start = fragment.position() - base;
+        const int end = start + fragment.length();
+        if (end <= from) continue;
+        if (start >= to) break;
+        const int a = std::max(start, from);
+        ranges.append({a - from, std::min(end, to) - a, fragment.charFormat()});
+    }
+    return ranges;
+}
 
 int toUnits(qreal pixels) {
     return int(
@@ -124,7 +171,10 @@ qreal NotesLayout::availableWidth() const {
 
 bool NotesLayout::isLaidOut(const QTextBlock& block) const {
     // A copied document may bring user states of its own.
-    return block.userState() == generation_ && block.layout()->lineCount() > 0;
+    if (block.userState() != generation_) return false;
+    if (!isPieced(block)) return block.layout()->lineCount() > 0;
+    const Pieces* pieces = piecesOf(block);
+    return pieces && pieces->length == block.length() - 1;
 }
 
 NotesLayout::Settings NotesLayout::currentSettings() const {
@@ -174,12 +224,9 @@ NotesLayout::Indents NotesLayout::indents(const QTextBlock& block) const {
     return in;
 }
 
-void NotesLayout::layOut(const QTextBlock& block) const {
-    QTextBlock b = block;
-    QTextLayout* layout = b.layout();
-    const QTextBlockFormat format = b.blockFormat();
-    const Qt::LayoutDirection direction = b.textDirection();
-
+QTextOption NotesLayout::textOption(const QTextBlock& block) const {
+    const QTextBlockFormat format = block.blockFormat();
+    const Qt::LayoutDirection direction = block.textDirection();
     QTextOption option = document()->defaultTextOption();
     option.setTextDirection(direction);
     option.setTabs(format.tabPositions());
@@ -189,11 +236,20 @@ void NotesLayout::layOut(const QTextBlock& block) const {
     const qreal width = availableWidth();
     if (format.nonBreakableLines() || width <= 0)
         option.setWrapMode(QTextOption::ManualWrap);
-    else if (option.wrapMode() == QTextOption::WrapAtWordBoundaryOrAnywhere && hasLongWord(b))
+    else if (option.wrapMode() == QTextOption::WrapAtWordBoundaryOrAnywhere && hasLongWord(block))
         option.setWrapMode(QTextOption::WrapAnywhere);
-    layout->setTextOption(option);
-    layout->setCacheEnabled(b.length() > keptLongest);
+    return option;
+}
 
+void NotesLayout::layOut(const QTextBlock& block) const {
+    QTextBlock b = block;
+    QTextLayout* layout = b.layout();
+    if (isPieced(b)) {
+        layOutPieces(b, 0, 0, 0);
+        return;
+    }
+    if (piecesOf(b)) b.setUserData(nullptr);
+    layout->setTextOption(textOption(b));
     const Indents in = indents(b);
     layout->beginLayout();
     for (bool first = true;; first = false) {
@@ -207,48 +263,139 @@ void NotesLayout::layOut(const QTextBlock& block) const {
     place(b);
     b.setUserState(generation_);
     ++laidOut_;
-    if (b.length() > keptLongest) keep(b);
 }
 
-void NotesLayout::keep(const QTextBlock& block) const {
-    std::erase(kept_, block);
-    kept_.push_back(block);
-    if (kept_.size() <= keptParagraphs) return;
-    // The oldest gives back what it kept; laid out again without it, it is laid out afresh
-    // when it is next shown.
-    QTextBlock oldest = kept_.front();
-    kept_.erase(kept_.begin());
-    if (!oldest.isValid() || oldest.document() != document()) return;
-    QTextLayout* layout = oldest.layout();
-    if (!layout->cacheEnabled()) return;
-    layout->setCacheEnabled(false);
-    layout->beginLayout();
-    layout->endLayout();
-    oldest.setUserState(-1);
-}
+bool NotesLayout::layOutPieces(QTextBlock& b, int at, int removed, int added) const {
+    const QString text = b.text();
+    Pieces* pieces = piecesOf(b);
+    const int delta = added - removed;
+    // An edit inside the paragraph that its pieces can follow; else all of it is laid out.
+    const bool edit = pieces && b.userState() == generation_ && !pieces->list.empty() &&
+                      pieces->length + delta == text.size() && at >= 0 &&
+                      at + removed <= pieces->length;
+    if (!edit) {
+        pieces = new Pieces;
+        b.setUserData(pieces);
+        b.layout()->clearLayout();
+        at = removed = added = 0;
+    }
+    std::vector<Piece>& list = pieces->list;
+    // The first piece laid out again: the one before the edit's, whose last line may take
+    // what the edit shortened, and which ends where the edit's piece starts.
+    std::size_t first = 0;
+    while (first + 1 < list.size() && list[first + 1].start <= at)
+        ++first;
+    if (first > 0) --first;
+    // The old pieces from here on start where their lines will start again once the lines
+    // laid out catch up with them.
+    std::size_t next = first;
+    while (next < list.size() && list[next].start <= at + removed)
+        ++next;
 
-void NotesLayout::place(QTextBlock& b) const {
-    QTextLayout* layout = b.layout();
-    const QTextBlockFormat format = b.blockFormat();
+    const QTextOption option = textOption(b);
     const Indents in = indents(b);
+    const QFont font = document()->defaultFont();
+    std::vector<Piece> made;
+    int from = list.empty() ? 0 : list[first].start;
+    while (true) {
+        const int target = next < list.size() ? list[next].start + delta : int(text.size());
+        const int stop = target - from <= 2 * pieceChars ? target : from + pieceChars;
+        Piece piece;
+        piece.start = from;
+        for (int ahead = pieceLookAhead;; ahead *= 4) {
+            const int textEnd = int(std::min<qsizetype>(text.size(), qsizetype(stop) + ahead));
+            auto layout = std::make_unique<QTextLayout>(text.mid(from, textEnd - from), font);
+            layout->setTextOption(option);
+            layout->setFormats(formatsIn(b, from, textEnd));
+            layout->beginLayout();
+            int end = from;
+            for (bool firstLine = from == 0; end < stop; firstLine = false) {
+                QTextLine line = layout->createLine();
+                if (!line.isValid()) break;
+                line.setLeadingIncluded(true);
+                line.setLineWidth(
+                    std::max<qreal>(1, in.lineWidth - (firstLine ? in.textIndent : 0)));
+                end = from + line.textStart() + line.textLength();
+            }
+            layout->endLayout();
+            // A line that ran into the end of what was given may have been broken there
+            // for want of the rest: it is laid out again with more.
+            if (end == textEnd && textEnd < text.size() && end < stop + ahead / 2) continue;
+            piece.end = end;
+            piece.layout = std::move(layout);
+            break;
+        }
+        from = piece.end;
+        made.push_back(std::move(piece));
+        while (next < list.size() && list[next].start + delta < from)
+            ++next;
+        if (from >= text.size()) {
+            next = list.size();
+            break;
+        }
+        if (next < list.size() && list[next].start + delta == from) break;
+    }
+    for (std::size_t i = next; i < list.size(); ++i) {
+        list[i].start += delta;
+        list[i].end += delta;
+    }
+    list.erase(list.begin() + qsizetype(first), list.begin() + qsizetype(next));
+    list.insert(list.begin() + qsizetype(first), std::make_move_iterator(made.begin()),
+                std::make_move_iterator(made.end()));
+    pieces->length = int(text.size());
+    for (std::size_t i = first; i < first + made.size(); ++i)
+        measure(b, list[i], i == 0);
+    place(b);
+    b.setUserState(generation_);
+    ++laidOut_;
+    return edit;
+}
+
+// Sets the lines of a piece where they go within it, and its height.
+void NotesLayout::measure(const QTextBlock& block, Piece& piece, bool firstOfParagraph) const {
+    qreal y = 0;
+    placeLines(block, *piece.layout, firstOfParagraph, y);
+    piece.height = y;
+}
+
+qreal NotesLayout::spaceAbove(const QTextBlock& block) const {
     // The space between two paragraphs is the larger of the one's bottom margin and the
     // other's top margin; it belongs to the lower one.
-    qreal y = format.topMargin();
-    const QTextBlock previous = b.previous();
+    qreal y = block.blockFormat().topMargin();
+    const QTextBlock previous = block.previous();
     if (previous.isValid()) y = std::max(y, previous.blockFormat().bottomMargin());
-    for (int i = 0; i < layout->lineCount(); ++i) {
-        QTextLine line = layout->lineAt(i);
+    return y;
+}
+
+void NotesLayout::placeLines(const QTextBlock& block, QTextLayout& layout, bool firstOfParagraph,
+                             qreal& y) const {
+    const QTextBlockFormat format = block.blockFormat();
+    const Indents in = indents(block);
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        QTextLine line = layout.lineAt(i);
         const qreal height = format.lineHeight(line.height(), 1);
         qreal adjustment = 0;
         if (format.lineHeightType() == QTextBlockFormat::FixedHeight)
             adjustment = line.ascent() + std::max<qreal>(line.leading(), 0) - height * 4 / 5;
         else if (format.lineHeightType() == QTextBlockFormat::MinimumHeight)
             adjustment = line.height() - height;
-        line.setPosition(
-            QPointF(in.left + (in.rightToLeft || i > 0 ? 0 : in.textIndent), y - adjustment));
+        const bool indented = firstOfParagraph && i == 0 && !in.rightToLeft;
+        line.setPosition(QPointF(in.left + (indented ? in.textIndent : 0), y - adjustment));
         y += height;
     }
-    if (!b.next().isValid()) y += format.bottomMargin();
+}
+
+void NotesLayout::place(QTextBlock& b) const {
+    qreal y = spaceAbove(b);
+    if (Pieces* pieces = isPieced(b) ? piecesOf(b) : nullptr) {
+        for (Piece& piece : pieces->list) {
+            piece.layout->setPosition(QPointF(0, y));
+            y += piece.height;
+        }
+    } else {
+        placeLines(b, *b.layout(), true, y);
+    }
+    if (!b.next().isValid()) y += b.blockFormat().bottomMargin();
     setHeight(b, toUnits(y));
 }
 
@@ -306,14 +453,20 @@ void NotesLayout::documentChanged(int from, int charsRemoved, int charsAdded) {
             small = true;
             break;
         }
+    // An edit inside one very long paragraph lays out again only the pieces it touched.
+    const bool withinOne = first == doc->findBlock(from + charsAdded);
     for (QTextBlock b = first; b.isValid(); b = b.next()) {
         if (small) {
             // The paragraph after the edit needs only its lines moved, if laid out already;
             // if not, it is laid out when shown.
-            if (b != last || !afterEdit)
-                layOut(b);
-            else if (isLaidOut(b))
+            if (b != last || !afterEdit) {
+                if (b == first && withinOne && isPieced(b))
+                    layOutPieces(b, from - b.position(), charsRemoved, charsAdded);
+                else
+                    layOut(b);
+            } else if (isLaidOut(b)) {
                 place(b);
+            }
         } else {
             b.setUserState(-1);
             setHeight(b, estimate(b));
@@ -424,6 +577,155 @@ void NotesLayout::layOutAbove(int position, qreal height) {
     if (laidOut_ != laidOut) sizeMayHaveChanged();
 }
 
+NotesLayout::Span NotesLayout::spanFor(const QTextBlock& block, int at) const {
+    const Pieces* pieces = isPieced(block) ? piecesOf(block) : nullptr;
+    if (!pieces || pieces->list.empty()) return {block.layout(), 0};
+    const auto piece = std::upper_bound(pieces->list.begin(), pieces->list.end(), at,
+                                        [](int at, const Piece& p) { return at < p.start; });
+    const Piece& found = piece == pieces->list.begin() ? *piece : *std::prev(piece);
+    return {found.layout.get(), found.start};
+}
+
+NotesLayout::Span NotesLayout::spanAt(const QTextBlock& block, qreal y) const {
+    const Pieces* pieces = isPieced(block) ? piecesOf(block) : nullptr;
+    if (!pieces || pieces->list.empty()) return {block.layout(), 0};
+    const auto piece =
+        std::upper_bound(pieces->list.begin(), pieces->list.end(), y,
+                         [](qreal y, const Piece& p) { return y < p.layout->position().y(); });
+    const Piece& found = piece == pieces->list.begin() ? *piece : *std::prev(piece);
+    return {found.layout.get(), found.start};
+}
+
+NotesLayout::LinePlace NotesLayout::lineOf(int position) const {
+    QTextBlock block = document()->findBlock(position);
+    if (!block.isValid()) {
+        block = document()->lastBlock();
+        position = block.position() + block.length() - 1;
+    }
+    if (!isLaidOut(block)) {
+        layOut(block);
+        sizeMayHaveChanged();
+    }
+    const int at = position - block.position();
+    const Span span = spanFor(block, at);
+    const QTextLine line = span.layout->lineForTextPosition(at - span.offset);
+    return {block, span, line.isValid() ? line.lineNumber() : 0};
+}
+
+bool NotesLayout::stepLine(LinePlace& place, int direction) const {
+    const int at = place.span.offset;
+    if (direction > 0) {
+        if (place.index + 1 < place.span.layout->lineCount()) {
+            ++place.index;
+            return true;
+        }
+        const Pieces* pieces = isPieced(place.block) ? piecesOf(place.block) : nullptr;
+        if (pieces && at != pieces->list.back().start) {
+            place.span = spanFor(place.block, spanEnd(place.block, at));
+            place.index = 0;
+            return true;
+        }
+        const QTextBlock next = place.block.next();
+        if (!next.isValid()) return false;
+        place = lineOf(next.position());
+        return true;
+    }
+    if (place.index > 0) {
+        --place.index;
+        return true;
+    }
+    if (at > 0) {
+        place.span = spanFor(place.block, at - 1);
+    } else {
+        const QTextBlock previous = place.block.previous();
+        if (!previous.isValid()) return false;
+        place = lineOf(previous.position() + previous.length() - 1);
+    }
+    place.index = std::max(0, place.span.layout->lineCount() - 1);
+    return true;
+}
+
+int NotesLayout::spanEnd(const QTextBlock& block, int offset) const {
+    if (const Pieces* pieces = isPieced(block) ? piecesOf(block) : nullptr)
+        for (const Piece& piece : pieces->list)
+            if (piece.start == offset) return piece.end;
+    return block.length() - 1;
+}
+
+QRectF NotesLayout::caretRect(int position) const {
+    const LinePlace place = lineOf(position);
+    const int at = std::min(position, place.block.position() + place.block.length() - 1) -
+                   place.block.position() - place.span.offset;
+    const QPointF origin = QPointF(margin(), top(place.block)) + place.span.layout->position();
+    const qreal width = std::max(1, property("cursorWidth").toInt());
+    const QTextLine line = place.span.layout->lineAt(place.index);
+    if (!line.isValid()) return {origin, QSizeF(width, lineHeight_)};
+    return {origin.x() + line.cursorToX(at), origin.y() + line.y(), width, line.height()};
+}
+
+int NotesLayout::lineMove(int position, int lines, qreal x) const {
+    LinePlace place = lineOf(position);
+    const int direction = lines < 0 ? -1 : 1;
+    for (int i = 0; i != lines; i += direction)
+        if (!stepLine(place, direction))
+            return direction < 0 ? 0 : document()->characterCount() - 1;
+    const QTextLine line = place.span.layout->lineAt(place.index);
+    const qreal inLayout = x - margin() - place.span.layout->position().x();
+    return place.block.position() + place.span.offset + line.xToCursor(inLayout);
+}
+
+int NotesLayout::lineEdge(int position, bool end) const {
+    const LinePlace place = lineOf(position);
+    const QTextLine line = place.span.layout->lineAt(place.index);
+    const int start = place.block.position() + place.span.offset + line.textStart();
+    if (!end) return start;
+    int at = start + line.textLength();
+    const bool lastOfParagraph =
+        place.index + 1 == place.span.layout->lineCount() &&
+        spanEnd(place.block, place.span.offset) == place.block.length() - 1;
+    // A wrapped line ends before the space it was broken at, as in Qt's editor.
+    if (!lastOfParagraph && at > start && document()->characterAt(at - 1).isSpace()) --at;
+    return std::min(at, place.block.position() + place.block.length() - 1);
+}
+
+int NotesLayout::characterStep(int position, int direction) const {
+    const LinePlace place = lineOf(position);
+    const int inBlock = position - place.block.position();
+    const int length = place.block.length() - 1;
+    if (direction > 0 && inBlock >= length)
+        return std::min(position + 1, document()->characterCount() - 1);
+    if (direction < 0 && inBlock == 0) return std::max(0, position - 1);
+    Span span = spanFor(place.block, direction < 0 ? inBlock - 1 : inBlock);
+    const int local = inBlock - span.offset;
+    const int step = direction > 0 ? span.layout->nextCursorPosition(local)
+                                   : span.layout->previousCursorPosition(local);
+    return place.block.position() + span.offset + step;
+}
+
+std::vector<NotesLayout::Line> NotesLayout::lines(const QTextBlock& block) const {
+    std::vector<Line> all;
+    if (!block.isValid()) return all;
+    if (!isLaidOut(block)) layOut(block);
+    const QPointF origin(margin(), top(block));
+    for (int at = 0;;) {
+        const Span span = spanFor(block, at);
+        for (int i = 0; i < span.layout->lineCount(); ++i) {
+            const QTextLine line = span.layout->lineAt(i);
+            all.push_back({span.offset + line.textStart(), line.textLength(),
+                           QRectF(origin + span.layout->position() + line.position(),
+                                  QSizeF(line.width(), line.height()))});
+        }
+        at = spanEnd(block, span.offset);
+        if (at >= block.length() - 1) break;
+    }
+    return all;
+}
+
+bool NotesLayout::isPiecedAt(int position) const {
+    const QTextBlock block = document()->findBlock(position);
+    return block.isValid() && isPieced(block);
+}
+
 void NotesLayout::layOutAll() {
     for (QTextBlock b = document()->begin(); b.isValid(); b = b.next())
         if (!isLaidOut(b)) layOut(b);
@@ -499,8 +801,9 @@ int NotesLayout::hitTest(const QPointF& point, Qt::HitTestAccuracy accuracy) con
     if (laidOut_ != laidOut) sizeMayHaveChanged();
     if (!block.next().isValid() && point.y() >= top(block) + toPixels(block.lineCount()))
         return exact ? -1 : document()->characterCount() - 1;
-    const QTextLayout* layout = block.layout();
-    const QPointF local = point - QPointF(margin(), top(block));
+    const Span span = spanAt(block, point.y() - top(block));
+    const QTextLayout* layout = span.layout;
+    const QPointF local = point - QPointF(margin(), top(block)) - layout->position();
     int offset = 0;
     bool onText = false;
     for (int i = 0; i < layout->lineCount(); ++i) {
@@ -518,7 +821,7 @@ int NotesLayout::hitTest(const QPointF& point, Qt::HitTestAccuracy accuracy) con
         }
     }
     if (exact && !onText) return -1;
-    return block.position() + offset;
+    return block.position() + span.offset + offset;
 }
 
 void NotesLayout::draw(QPainter* painter, const PaintContext& context) {
@@ -538,7 +841,6 @@ void NotesLayout::draw(QPainter* painter, const PaintContext& context) {
 
 void NotesLayout::drawBlock(QPainter* painter, const PaintContext& context, const QTextBlock& block,
                             const QPointF& offset) const {
-    const QTextLayout* layout = block.layout();
     const QTextBlockFormat format = block.blockFormat();
     const QBrush background = format.background();
     if (background != Qt::NoBrush)
@@ -558,8 +860,11 @@ void NotesLayout::drawBlock(QPainter* painter, const PaintContext& context, cons
         } else if (!range.cursor.hasSelection() &&
                    range.format.hasProperty(QTextFormat::FullWidthSelection) &&
                    block.contains(range.cursor.position())) {
-            const QTextLine line = layout->lineForTextPosition(range.cursor.position() - start);
-            QTextLayout::FormatRange whole{line.textStart(), line.textLength(), range.format};
+            const int at = range.cursor.position() - start;
+            const Span span = spanFor(block, at);
+            const QTextLine line = span.layout->lineForTextPosition(at - span.offset);
+            QTextLayout::FormatRange whole{span.offset + line.textStart(), line.textLength(),
+                                           range.format};
             if (whole.start + whole.length == length - 1) ++whole.length;
             selections.append(whole);
         }
@@ -571,12 +876,33 @@ void NotesLayout::drawBlock(QPainter* painter, const PaintContext& context, cons
     const QPen pen = painter->pen();
     painter->setPen(context.palette.color(QPalette::Text));
     const QRectF clip = context.clip.isValid() ? context.clip : QRectF();
-    layout->draw(painter, offset, selections, clip);
     const int caret = context.cursorPosition;
+    const int cursorWidth = property("cursorWidth").toInt();
+    if (const Pieces* pieces = isPieced(block) ? piecesOf(block) : nullptr) {
+        for (const Piece& piece : pieces->list) {
+            const QRectF area(offset + piece.layout->position(), QSizeF(everywhere, piece.height));
+            if (clip.isValid() && !area.intersects(clip)) continue;
+            const bool last = &piece == &pieces->list.back();
+            QList<QTextLayout::FormatRange> own;
+            for (const QTextLayout::FormatRange& range : selections) {
+                const int from = std::max(range.start, piece.start);
+                const int to = std::min(range.start + range.length, last ? length : piece.end);
+                if (to > from) own.append({from - piece.start, to - from, range.format});
+            }
+            piece.layout->draw(painter, offset, own, clip);
+            const int at = caret - start;
+            if (at >= piece.start && (at < piece.end || (last && at == piece.end)))
+                piece.layout->drawCursor(painter, offset, at - piece.start, cursorWidth);
+        }
+        painter->setPen(pen);
+        return;
+    }
+    const QTextLayout* layout = block.layout();
+    layout->draw(painter, offset, selections, clip);
     if ((caret >= start && caret < start + length) ||
         (caret < -1 && !layout->preeditAreaText().isEmpty())) {
         const int at = caret < -1 ? layout->preeditAreaPosition() - (caret + 2) : caret - start;
-        layout->drawCursor(painter, offset, at, property("cursorWidth").toInt());
+        layout->drawCursor(painter, offset, at, cursorWidth);
     }
     painter->setPen(pen);
 }
@@ -585,14 +911,15 @@ void NotesLayout::drawBullet(QPainter* painter, const PaintContext& context,
                              const QTextBlock& block, const QPointF& offset,
                              const QTextCharFormat* selection) const {
     const QTextList* list = block.textList();
-    const QTextLayout* layout = block.layout();
+    const QTextLayout* layout = spanFor(block, 0).layout;
     if (layout->lineCount() == 0) return;
     const QTextCharFormat charFormat = QTextCursor(block).charFormat();
     const QFontMetrics metrics(charFormat.font());
     const int style = list->format().style();
     const QTextLine line = layout->lineAt(0);
     const bool rightToLeft = block.textDirection() == Qt::RightToLeft;
-    QPointF at = offset.toPoint() + line.naturalTextRect().topLeft().toPoint();
+    QPointF at =
+        offset.toPoint() + (layout->position() + line.naturalTextRect().topLeft()).toPoint();
     if (rightToLeft) at.rx() += line.naturalTextRect().width();
 
     QString text;
@@ -655,8 +982,11 @@ NotesLayout* useNotesLayout(QTextDocument& document, QAbstractScrollArea* view) 
             if (editor->document() != layout->document()) return;
             // The editor may have brought the caret into view before it told of the move, by
             // estimated heights: then it is brought there again by the real ones.
-            const bool shown = editor->viewport()->rect().intersects(editor->cursorRect());
-            layout->layOutAbove(editor->textCursor().position(), editor->viewport()->height());
+            const int position = editor->textCursor().position();
+            const QRectF caret = layout->caretRect(position).translated(
+                -editor->horizontalScrollBar()->value(), -editor->verticalScrollBar()->value());
+            const bool shown = editor->viewport()->rect().intersects(caret.toAlignedRect());
+            layout->layOutAbove(position, editor->viewport()->height());
             if (shown) editor->ensureCursorVisible();
         });
     document.setDocumentLayout(layout);

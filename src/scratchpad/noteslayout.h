@@ -6,10 +6,12 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextOption>
 
 #include <vector>
 
 class QAbstractScrollArea;
+class QTextLayout;
 
 // The layout of the notes in the Scratchpad's editor: paragraphs one under another, each laid
 // out when it is shown or asked about, so that an edit costs the paragraphs it touched and not
@@ -32,6 +34,8 @@ class NotesLayout : public QAbstractTextDocumentLayout {
     Q_OBJECT
 public:
     static constexpr int backgroundLayoutBlocks = 200'000;
+    // A piece of a very long paragraph's lines (noteslayout.cpp).
+    struct Piece;
 
     explicit NotesLayout(QTextDocument* document);
 
@@ -56,6 +60,25 @@ public:
     // this before it looks where the caret is, so that what it then shows does not move as it
     // is drawn.
     void layOutAbove(int position, qreal height);
+    // Where the caret at position is drawn, in the document.
+    QRectF caretRect(int position) const;
+    // The caret's moves by lines and along them, for a view whose caret is in or next to a very
+    // long paragraph, whose lines only this layout knows: the place lines lines down (up when
+    // negative) from position, nearest to x (in the document; the document's first or last
+    // place past its first or last line); the start or end of position's line; the place of
+    // the next or previous character (direction 1 or -1).
+    int lineMove(int position, int lines, qreal x) const;
+    int lineEdge(int position, bool end) const;
+    int characterStep(int position, int direction) const;
+    // The lines of a paragraph as laid out (laying it out if need be): where each starts in the
+    // paragraph, how many characters it holds, and its rectangle in the document.
+    struct Line {
+        int start, length;
+        QRectF rect;
+    };
+    std::vector<Line> lines(const QTextBlock& block) const;
+    // Whether position is in a paragraph laid out in pieces.
+    bool isPiecedAt(int position) const;
     // Whether the background layout has paragraphs left to lay out.
     bool layingOut() const { return background_.isActive(); }
     // Holds the background layout back while a load goes on appending: a note that ends up
@@ -75,9 +98,32 @@ private:
     };
     Indents indents(const QTextBlock& block) const;
     void layOut(const QTextBlock& block) const;
-    // Keeps what the text engine worked out for a very long paragraph just laid out, for the
-    // last few of them.
-    void keep(const QTextBlock& block) const;
+    // A run of a paragraph's lines in one QTextLayout: the paragraph's own, or a piece of it
+    // starting at offset.
+    struct Span {
+        const QTextLayout* layout;
+        int offset;
+    };
+    Span spanFor(const QTextBlock& block, int at) const;
+    Span spanAt(const QTextBlock& block, qreal y) const;
+    int spanEnd(const QTextBlock& block, int offset) const;
+    struct LinePlace {
+        QTextBlock block;
+        Span span;
+        int index;
+    };
+    LinePlace lineOf(int position) const;
+    bool stepLine(LinePlace& place, int direction) const;
+    QTextOption textOption(const QTextBlock& block) const;
+    // Lays out a very long paragraph in pieces: all of it, or after an edit of it (removed
+    // characters at at replaced by added ones) what the edit touched. Returns whether it
+    // followed the edit.
+    bool layOutPieces(QTextBlock& block, int at, int removed, int added) const;
+    void measure(const QTextBlock& block, Piece& piece, bool firstOfParagraph) const;
+    qreal spaceAbove(const QTextBlock& block) const;
+    // Puts the lines of layout, of block, under one another from y, which it moves on.
+    void placeLines(const QTextBlock& block, QTextLayout& layout, bool firstOfParagraph,
+                    qreal& y) const;
     // Puts a laid-out paragraph's lines at their heights and sets its height.
     void place(QTextBlock& block) const;
     int estimate(const QTextBlock& block) const;
@@ -126,7 +172,6 @@ private:
     mutable bool sizeQueued_ = false;
     bool shifting_ = false;
     bool drawing_ = false;
-    mutable std::vector<QTextBlock> kept_;
 };
 
 // Gives the document the notes' layout; with a view, one that keeps the view in place (see

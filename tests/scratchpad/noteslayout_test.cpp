@@ -1,5 +1,6 @@
 // The notes' layout: lines where Qt's own document layout puts them, edits that lay out only
 // what they touched, big notes shown without laying out the rest.
+#include "scratchpad/editing.h"
 #include "scratchpad/noteslayout.h"
 
 #include <QClipboard>
@@ -8,6 +9,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -18,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <memory>
 
@@ -81,6 +84,12 @@ std::vector<LinePlace> linesOf(QTextDocument& document) {
     QAbstractTextDocumentLayout* layout = document.documentLayout();
     layout->documentSize();
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (auto* notes = dynamic_cast<NotesLayout*>(layout)) {
+            for (const NotesLayout::Line& line : notes->lines(block))
+                lines.push_back({block.blockNumber(), line.start, line.length, line.rect.x(),
+                                 line.rect.y(), line.rect.height()});
+            continue;
+        }
         const QRectF rect = layout->blockBoundingRect(block);
         const QTextLayout* text = block.layout();
         // Qt's layout keeps the block's place in its QTextLayout; this one in the rectangle.
@@ -312,6 +321,203 @@ TEST(NotesLayoutTest, MovesTheParagraphBelowAnEditToItsNewPlace) {
     }
 }
 
+// A paragraph of a few hundred thousand characters in several formats, between two short ones.
+void writeLongParagraph(QTextDocument& document, int words) {
+    QFont font(QStringLiteral("Liberation Serif"));
+    font.setPointSize(8);
+    document.setDefaultFont(font);
+    QTextCursor cursor(&document);
+    cursor.insertText(QStringLiteral("before"));
+    cursor.insertBlock();
+    QTextCharFormat big, bold;
+    big.setFontPointSize(17);
+    bold.setFontWeight(QFont::Bold);
+    static const char* const said[] = {"allotment", "beans", "compost", "frost", "garden"};
+    // The text at once, then the formats: typed word by word, Qt would look over the growing
+    // paragraph for every word.
+    QString text;
+    std::vector<std::pair<int, int>> formatted; // word starts and lengths
+    for (int i = 0; i < words; ++i) {
+        if (i % 13 == 0) formatted.emplace_back(text.size(), int(std::strlen(said[i % 5])));
+        text += QString::fromLatin1(said[i % 5]) + u' ';
+    }
+    const int start = cursor.position();
+    cursor.insertText(text);
+    cursor.insertBlock();
+    cursor.insertText(QStringLiteral("after"));
+    for (std::size_t i = 0; i < formatted.size(); ++i) {
+        cursor.setPosition(start + formatted[i].first);
+        cursor.setPosition(cursor.position() + formatted[i].second, QTextCursor::KeepAnchor);
+        cursor.mergeCharFormat(i % 8 == 0 ? big : bold);
+    }
+}
+
+// A very long paragraph is laid out in pieces whose lines are the lines Qt makes of it whole;
+// an edit lays out again what it touched, and the paragraph ends up as a fresh layout of it
+// would be, whatever piece the edit fell in.
+TEST(NotesLayoutTest, LaysOutAVeryLongParagraphInPiecesAsQtWould) {
+    QTextDocument qts;
+    writeLongParagraph(qts, 30'000);
+    ASSERT_GT(qts.findBlockByNumber(1).length(), 100'000);
+    qts.setPageSize(QSizeF(400, -1));
+    const std::unique_ptr<QTextDocument> ours = laidOutCopy(qts, 400);
+    expectSameLines(linesOf(*ours), linesOf(qts), 0.5);
+    EXPECT_NEAR(ours->documentLayout()->documentSize().height(),
+                qts.documentLayout()->documentSize().height(), 0.5);
+
+    using Edit = void (*)(QTextCursor&);
+    const struct {
+        const char* name;
+        int at; // in the long paragraph
+        Edit edit;
+    } edits[] = {
+        {"a key at its start", 0, [](QTextCursor& c) { c.insertText(QStringLiteral("x")); }},
+        {"a key in the middle", 90'000, [](QTextCursor& c) { c.insertText(QStringLiteral("x")); }},
+        {"a key at its end", -1, [](QTextCursor& c) { c.insertText(QStringLiteral("x")); }},
+        {"a word joined to the next", 8'190,
+         [](QTextCursor& c) {
+             c.setPosition(c.position() + 8, QTextCursor::KeepAnchor);
+             c.removeSelectedText();
+         }},
+        {"a long paste", 50'000,
+         [](QTextCursor& c) { c.insertText(QStringLiteral("pasted words ").repeated(3000)); }},
+        {"a cut of many pieces", 20'000,
+         [](QTextCursor& c) {
+             c.setPosition(c.position() + 40'000, QTextCursor::KeepAnchor);
+             c.removeSelectedText();
+         }},
+        {"a format over a stretch", 30'000,
+         [](QTextCursor& c) {
+             c.setPosition(c.position() + 5'000, QTextCursor::KeepAnchor);
+             QTextCharFormat big;
+             big.setFontPointSize(30);
+             c.mergeCharFormat(big);
+         }},
+        {"a line break", 60'000,
+         [](QTextCursor& c) { c.insertText(QString(QChar::LineSeparator)); }},
+    };
+    for (const auto& e : edits) {
+        SCOPED_TRACE(e.name);
+        const QTextBlock block = ours->findBlockByNumber(1);
+        QTextCursor cursor(ours.get());
+        cursor.setPosition(block.position() + (e.at < 0 ? block.length() - 1 : e.at));
+        const qint64 laidOut = notesLayout(*ours).blocksLaidOut();
+        e.edit(cursor);
+        EXPECT_LE(notesLayout(*ours).blocksLaidOut(), laidOut + 2) << "the paragraph and the next";
+        const std::unique_ptr<QTextDocument> fresh = laidOutCopy(*ours, 400);
+        expectSameLines(linesOf(*ours), linesOf(*fresh), 0);
+        EXPECT_DOUBLE_EQ(notesLayout(*ours).documentSize().height(),
+                         notesLayout(*fresh).documentSize().height());
+    }
+}
+
+// The caret's places in a very long paragraph: drawn where a click finds them again, and the
+// moves by lines, along them and by characters reach every line and land where expected.
+TEST(NotesLayoutTest, MovesTheCaretThroughAVeryLongParagraph) {
+    QTextDocument document;
+    writeLongParagraph(document, 20'000);
+    useNotesLayout(document);
+    document.setPageSize(QSizeF(400, -1));
+    NotesLayout& layout = notesLayout(document);
+    const QTextBlock block = document.findBlockByNumber(1);
+    const std::vector<NotesLayout::Line> lines = layout.lines(block);
+    ASSERT_GT(lines.size(), 500u);
+    for (std::size_t i = 0; i < lines.size(); i += 37) {
+        SCOPED_TRACE(i);
+        const NotesLayout::Line& line = lines[i];
+        for (const int at : {line.start, line.start + line.length / 2}) {
+            const int position = block.position() + at;
+            const QRectF caret = layout.caretRect(position);
+            EXPECT_NEAR(caret.top(), line.rect.top(), 0.01);
+            EXPECT_EQ(layout.hitTest(caret.center(), Qt::FuzzyHit), position);
+        }
+        const int start = block.position() + line.start;
+        EXPECT_EQ(layout.lineEdge(start + 3, false), start);
+        const int end = layout.lineEdge(start + 3, true);
+        EXPECT_GE(end, start + line.length - 1);
+        EXPECT_LE(end, start + line.length);
+        EXPECT_EQ(layout.characterStep(start, 1), start + 1);
+        EXPECT_EQ(layout.characterStep(start + 1, -1), start);
+        if (i + 1 < lines.size())
+            EXPECT_EQ(layout.lineMove(start, 1, layout.caretRect(start).x()),
+                      block.position() + lines[i + 1].start);
+        if (i > 0)
+            EXPECT_EQ(layout.lineMove(start, -1, layout.caretRect(start).x()),
+                      block.position() + lines[i - 1].start);
+    }
+    // From the paragraph above into its first line and from its last line into the one below.
+    EXPECT_EQ(layout.lineMove(0, 1, 0), block.position());
+    EXPECT_EQ(layout.lineMove(block.position(), -1, 0), 0);
+    const int lastLine = block.position() + lines.back().start;
+    EXPECT_EQ(layout.lineMove(lastLine, 1, 0), block.next().position());
+    EXPECT_EQ(layout.lineMove(block.next().position(), -1, 0), lastLine);
+}
+
+// In the editor, keys in a very long paragraph act at the caret as it is drawn, and the caret
+// stays in view: typing, Enter, Backspace and Delete, and the moves by lines, pages, line ends
+// and characters.
+TEST(NotesLayoutTest, KeysInAVeryLongParagraphActAtTheCaretInView) {
+    NotesEdit editor;
+    editor.resize(400, 200);
+    editor.show();
+    auto* document = new QTextDocument(&editor);
+    writeLongParagraph(*document, 20'000);
+    useNotesLayout(*document, &editor);
+    editor.setDocument(document);
+    QCoreApplication::processEvents();
+    QTextCursor caret(document);
+    caret.setPosition(document->findBlockByNumber(1).position() + 50'000);
+    editor.setTextCursor(caret);
+    QString expected = document->toPlainText();
+    const struct {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QString text;
+    } keys[] = {
+        {"typing", Qt::Key_A, {}, "a"},
+        {"a line down", Qt::Key_Down, {}, {}},
+        {"typing", Qt::Key_B, {}, "b"},
+        {"a page down", Qt::Key_PageDown, {}, {}},
+        {"the line's end", Qt::Key_End, {}, {}},
+        {"typing", Qt::Key_C, {}, "c"},
+        {"the line's start", Qt::Key_Home, {}, {}},
+        {"Backspace", Qt::Key_Backspace, {}, {}},
+        {"Delete", Qt::Key_Delete, {}, {}},
+        {"a line up", Qt::Key_Up, {}, {}},
+        {"a page up", Qt::Key_PageUp, {}, {}},
+        {"left", Qt::Key_Left, {}, {}},
+        {"Enter", Qt::Key_Return, {}, "\r"},
+        {"right", Qt::Key_Right, {}, {}},
+        {"the end", Qt::Key_End, Qt::ControlModifier, {}},
+        {"typing", Qt::Key_D, {}, "d"},
+    };
+    for (const auto& k : keys) {
+        SCOPED_TRACE(k.name);
+        const int at = editor.textCursor().position();
+        const int lineStart = notesLayout(*document).lineEdge(at, false);
+        QTest::keyClick(&editor, k.key, k.modifiers);
+        QCoreApplication::processEvents();
+        const int now = editor.textCursor().position();
+        if (k.key == Qt::Key_Backspace)
+            expected.remove(at - 1, 1);
+        else if (k.key == Qt::Key_Delete)
+            expected.remove(at, 1);
+        else if (k.key == Qt::Key_Return)
+            expected.insert(at, u'\n');
+        else if (!k.text.isEmpty())
+            expected.insert(at, k.text);
+        EXPECT_EQ(document->toPlainText(), expected);
+        if (k.key == Qt::Key_Down || k.key == Qt::Key_PageDown) EXPECT_GT(now, at);
+        if (k.key == Qt::Key_Up || k.key == Qt::Key_PageUp) EXPECT_LT(now, at);
+        if (k.key == Qt::Key_Home) EXPECT_EQ(now, lineStart);
+        const QRect shown = editor.caretRect();
+        EXPECT_TRUE(editor.viewport()->rect().contains(shown));
+        // What is drawn there is where a click puts the caret.
+        EXPECT_EQ(editor.cursorForPosition(shown.center()).position(), now);
+    }
+}
+
 // Replace All and other edits over the whole note lay out what they changed a slice at a time
 // while the event loop is idle, not all at once.
 TEST(NotesLayoutTest, LeavesABigEditToTheBackgroundLayout) {
@@ -383,8 +589,6 @@ TEST(NotesLayoutTest, AnIdleCaretInAVeryLongParagraphCostsNothing) {
     }
     EXPECT_EQ(layout.blocksLaidOut(), laidOut);
     EXPECT_FALSE(layout.layingOut());
-    // What the text engine worked out for the paragraph is kept for its caret.
-    EXPECT_TRUE(document->lastBlock().layout()->cacheEnabled());
 }
 
 } // namespace
