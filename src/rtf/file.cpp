@@ -1,11 +1,11 @@
 #include "rtf/rtf.h"
 
-#include "common/regularfile.h"
+#include "common/filesave.h"
 #include "rtf/builder.h"
 
-#include <QSaveFile>
-
+#include <cerrno>
 #include <limits>
+#include <new>
 
 namespace rtf {
 
@@ -34,17 +34,21 @@ bool DocumentLoad::done() const {
     return builder_->done();
 }
 
-void saveDocument(const QString& path, const QTextDocument& doc) {
-    // A save replaces only a regular file (or creates one); a folder, a FIFO or a device such as
-    // /dev/null, also behind a link, is never replaced by a file.
-    if (!replaceableByWrite(path)) throw Error(QStringLiteral("Cannot create file ") + path);
-    const QByteArray data = writeRtf(doc);
-    // QSaveFile writes beside the target and renames over it only on commit: a failed save
-    // leaves the old file as it was. Its destructor removes the temporary file.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) throw Error(QStringLiteral("Cannot create file ") + path);
-    if (file.write(data) != data.size() || !file.commit())
-        throw Error(QStringLiteral("Failed to Save Stream"));
+FileIdentity saveDocument(const QString& path, const QTextDocument& doc) {
+    const auto streamFailure = [&path](const QString& reason) {
+        return Error(QStringLiteral("Failed to Save Stream to %1: %2").arg(path, reason));
+    };
+    QByteArray data;
+    try {
+        data = writeRtf(doc);
+    } catch (const std::bad_alloc&) {
+        throw streamFailure(systemReason(ENOMEM));
+    }
+    const SaveResult saved = saveFile(path, data);
+    if (!saved.failure) return saved.written;
+    if (saved.failure->step == SaveFailure::Create)
+        throw Error(QStringLiteral("Cannot create file %1: %2").arg(path, saved.failure->reason));
+    throw streamFailure(saved.failure->reason);
 }
 
 } // namespace rtf

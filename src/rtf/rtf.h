@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/apperror.h"
+#include "common/regularfile.h"
 
 #include <QByteArray>
 #include <QString>
@@ -99,8 +100,10 @@ inline constexpr qsizetype LongestParagraph = 1 << 20;
 // length where there is none.
 qsizetype paragraphBreak(const QChar* text, qsizetype length);
 
-// Writes a temporary file beside path and renames it over path, so a failure leaves an
-// existing file whole. Throws Error("Cannot create file PATH") or Error("Failed to Save Stream").
-void saveDocument(const QString& path, const QTextDocument& doc);
+// Writes the document as RTF to path through saveFile (common/filesave.h): a failure leaves an
+// existing file as it was. Returns the file as written. Throws Error("Cannot create file PATH:
+// REASON") when the file cannot be made or opened, Error("Failed to Save Stream to PATH: REASON")
+// when its bytes cannot all be written, REASON being the system's ("No space left on device").
+FileIdentity saveDocument(const QString& path, const QTextDocument& doc);
 
 } // namespace rtf

@@ -1,0 +1,198 @@
+// Saving the notes as the File commands do it, where saving is hard: a full disk, links, modes,
+// owners, folders that take no new file. Every case compares the whole file on disk with what
+// it must hold, and the modified flag with what the user must be told.
+#include "rtf/rtf.h"
+#include "scratchpad/document.h"
+#include "tests/common/savetesting.h"
+#include "widgets/dialogs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace savetesting;
+
+namespace {
+
+class SavingTest : public testing::Test {
+public:
+    QString path(const QString& name) const { return dir.filePath(name); }
+    // A named, clean note as after Open, holding old.
+    QString named(const QString& name) {
+        put(path(name), old);
+        document.load(path(name));
+        return path(name);
+    }
+    // Replaces the notes by text, as typing does; returns the RTF a save must write.
+    QByteArray edit(const QString& text) {
+        QTextCursor cursor(editor.document());
+        cursor.select(QTextCursor::Document);
+        cursor.insertText(text);
+        return rtf::writeRtf(*editor.document());
+    }
+    // Notes whose RTF is exactly size bytes; returns it.
+    QByteArray editToSize(qsizetype size) {
+        qsizetype letters = size;
+        QByteArray rtf = edit(QString(letters, u'n'));
+        for (int attempt = 0; attempt < 10 && rtf.size() != size; ++attempt) {
+            letters += size - rtf.size();
+            rtf = edit(QString(letters, u'n'));
+        }
+        EXPECT_EQ(rtf.size(), size);
+        return rtf;
+    }
+    bool modified() const { return editor.document()->isModified(); }
+    template <class F> std::string failure(F&& command) {
+        try {
+            command();
+        } catch (const AppError& e) {
+            return e.what();
+        }
+        return "no error";
+    }
+
+    QTemporaryDir dir;
+    QTextEdit editor;
+    ScriptedDialogs dialogs;
+    QStringList remembered;
+    ScratchpadDocument document{editor, dialogs,
+                                [this](const QString& name) { remembered << name; }};
+    const QByteArray old = "{\\rtf1\\ansi old notes\\par}";
+};
+
+// The ways the notes get saved: Save, Close (which saves first) and Yes to the close question.
+struct Command {
+    const char* name;
+    std::function<bool(SavingTest&)> run; // returns whether the command went through
+};
+const Command commands[] = {
+    {"Save", [](SavingTest& t) { return t.document.save(); }},
+    {"Close",
+     [](SavingTest& t) {
+         t.document.close();
+         return true;
+     }},
+    {"Yes to the close question",
+     [](SavingTest& t) {
+         t.dialogs.script(Dialogs::MessageBoxKind, Dialogs::IDYES);
+         return t.document.closeQuery();
+     }},
+};
+
+// Notes of every size around 16 KiB, the most a buffered writer holds back, on a disk that is
+// full at every point of the write. A save that does not fit fails visibly and changes nothing:
+// the file keeps every old byte, the notes stay in the editor, modified.
+TEST_F(SavingTest, AFullDiskFailsTheSaveAndKeepsFileAndNotes) {
+    for (const Command& command : commands)
+        for (const qsizetype size : {16383, 16384, 16385})
+            for (const qint64 room : {0, 4096, 8192, 16383, 16384, 16385}) {
+                SCOPED_TRACE(std::string(command.name) + ", " + std::to_string(size) +
+                             " bytes, room " + std::to_string(room));
+                QFile::remove(path("notes.rtf"));
+                remembered.clear();
+                const QString file = named("notes.rtf");
+                const QByteArray rtf = editToSize(size);
+                const QString text = editor.toPlainText();
+                const bool fits = room >= size;
+
+                FullDisk disk(room);
+                UseSaveDisk use(disk);
+                bool done = false;
+                EXPECT_EQ(failure([&] { done = command.run(*this); }),
+                          fits ? "no error"
+                               : "Failed to Save Stream to " + file.toStdString() +
+                                     ": No space left on device");
+                EXPECT_TRUE(bytesOf(file) == (fits ? rtf : old)) << bytesOf(file).left(80).data();
+                EXPECT_EQ(modified(), !fits);
+                EXPECT_EQ(entriesOf(dir.path()), QStringList{"notes.rtf"});
+                if (fits) {
+                    EXPECT_TRUE(done);
+                    continue;
+                }
+                EXPECT_EQ(editor.toPlainText(), text);
+                EXPECT_EQ(document.DocumentName, file);
+                EXPECT_EQ(document.caption(), "Editor:" + file);
+                EXPECT_TRUE(remembered.isEmpty());
+            }
+}
+
+// A save keeps what the file is: the other names of a file with hard links see the new notes,
+// a link stays a link, the mode and (as root) the owner stay, and a note the user may write is
+// saved in a folder that takes no new file.
+TEST_F(SavingTest, ASaveKeepsWhatTheFileIs) {
+    const bool root = ::geteuid() == 0;
+    const struct {
+        const char* name;
+        std::function<void(SavingTest&, const QString& file)> prepare; // after Open
+        bool asOrdinaryUser;
+        QStringList sameNotes; // other names that must hold the saved notes
+        std::function<void(const QString& file)> check;
+    } cases[] = {
+        {"second hard link",
+         [](SavingTest& t, const QString& file) {
+             ASSERT_EQ(::link(QFile::encodeName(file).constData(),
+                              QFile::encodeName(t.path("other.rtf")).constData()),
+                       0);
+         },
+         false,
+         {"other.rtf"},
+         [](const QString&) {}},
+        {"mode and owner of another user's note",
+         [root](SavingTest&, const QString& file) {
+             const QByteArray name = QFile::encodeName(file);
+             ASSERT_EQ(::chmod(name.constData(), 0600), 0);
+             ASSERT_TRUE(!root || ::chown(name.constData(), AsOrdinaryUser::Nobody, 0) == 0);
+         },
+         false,
+         {},
+         [root](const QString& file) {
+             const struct stat status = statusOf(file);
+             EXPECT_EQ(status.st_mode & 07777, 0600u);
+             EXPECT_EQ(status.st_uid, root ? AsOrdinaryUser::Nobody : ::geteuid());
+         }},
+        {"the user's note in a read-only folder",
+         [](SavingTest& t, const QString& file) {
+             ASSERT_TRUE(openToOthers(t.dir.path()));
+             ASSERT_EQ(::chown(QFile::encodeName(file).constData(), AsOrdinaryUser::uid(),
+                               AsOrdinaryUser::gid()),
+                       0);
+             ASSERT_EQ(::chmod(QFile::encodeName(t.dir.path()).constData(), 0555), 0);
+         },
+         true,
+         {},
+         [](const QString& file) { EXPECT_EQ(statusOf(file).st_uid, AsOrdinaryUser::uid()); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ::chmod(QFile::encodeName(dir.path()).constData(), 0700);
+        for (const QString& name : entriesOf(dir.path()))
+            QFile::remove(path(name));
+        const QString file = named("notes.rtf");
+        c.prepare(*this, file);
+        const QByteArray rtf = edit(QStringLiteral("saved notes"));
+        if (c.asOrdinaryUser) {
+            AsOrdinaryUser user;
+            if (!user.refused().empty()) GTEST_SKIP() << user.refused();
+            EXPECT_EQ(failure([&] { document.save(); }), "no error");
+        } else {
+            EXPECT_EQ(failure([&] { document.save(); }), "no error");
+        }
+        EXPECT_TRUE(bytesOf(file) == rtf) << bytesOf(file).data();
+        for (const QString& other : c.sameNotes)
+            EXPECT_TRUE(bytesOf(path(other)) == rtf) << other.toStdString();
+        EXPECT_FALSE(modified());
+        c.check(file);
+    }
+    ::chmod(QFile::encodeName(dir.path()).constData(), 0700);
+}
+
+} // namespace
