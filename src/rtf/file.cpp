@@ -19,6 +19,7 @@ DocumentLoad::DocumentLoad(const QString& path, QTextDocument& doc) {
     FileContents file = readRegularFile(path);
     if (file.state == FileRead::ReadError) throw Error(QStringLiteral("Failed to Load Stream"));
     if (file.state != FileRead::Read) throw Error(QStringLiteral("Cannot open file ") + path);
+    identity_ = file.identity;
     detail::ParsedDocument parsed = detail::parse(file.bytes, result_);
     file.bytes = {};
     builder_ = std::make_unique<detail::Builder>(std::move(parsed), doc);

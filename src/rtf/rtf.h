@@ -84,8 +84,11 @@ public:
     bool step(std::size_t paragraphs);
     bool done() const;
     const ReadResult& result() const { return result_; }
+    // The file as it was read.
+    const FileIdentity& identity() const { return identity_; }
 
 private:
+    FileIdentity identity_;
     ReadResult result_;
     std::unique_ptr<detail::Builder> builder_;
 };

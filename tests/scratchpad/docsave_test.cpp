@@ -14,6 +14,7 @@
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <functional>
 #include <string>
 #include <sys/stat.h>
@@ -72,20 +73,17 @@ public:
 // The ways the notes get saved: Save, Close (which saves first) and Yes to the close question.
 struct Command {
     const char* name;
+    bool closeQuestion;                   // the test scripts its Yes, before any later answer
     std::function<bool(SavingTest&)> run; // returns whether the command went through
 };
 const Command commands[] = {
-    {"Save", [](SavingTest& t) { return t.document.save(); }},
-    {"Close",
+    {"Save", false, [](SavingTest& t) { return t.document.save(); }},
+    {"Close", false,
      [](SavingTest& t) {
          t.document.close();
-         return true;
+         return t.document.isUntitled();
      }},
-    {"Yes to the close question",
-     [](SavingTest& t) {
-         t.dialogs.script(Dialogs::MessageBoxKind, Dialogs::IDYES);
-         return t.document.closeQuery();
-     }},
+    {"Yes to the close question", true, [](SavingTest& t) { return t.document.closeQuery(); }},
 };
 
 // Notes of every size around 16 KiB, the most a buffered writer holds back, on a disk that is
@@ -106,6 +104,7 @@ TEST_F(SavingTest, AFullDiskFailsTheSaveAndKeepsFileAndNotes) {
 
                 FullDisk disk(room);
                 UseSaveDisk use(disk);
+                if (command.closeQuestion) dialogs.script(Dialogs::MessageBoxKind, Dialogs::IDYES);
                 bool done = false;
                 EXPECT_EQ(failure([&] { done = command.run(*this); }),
                           fits ? "no error"
@@ -193,6 +192,139 @@ TEST_F(SavingTest, ASaveKeepsWhatTheFileIs) {
         c.check(file);
     }
     ::chmod(QFile::encodeName(dir.path()).constData(), 0700);
+}
+
+// Another program's change to the file since Open or the last Save: Save asks before it writes
+// over it, also when Close or the close question saves. Yes saves; No cancels the save as a
+// cancelled Save As would, and the file keeps the other program's bytes. Changes that cannot
+// lose anything (the file removed, its mode changed) ask nothing.
+TEST_F(SavingTest, AChangeByAnotherProgramIsOverwrittenOnlyWhenTheUserSaysSo) {
+    const QByteArray theirs = "{\\rtf1\\ansi their notes, longer than the old ones\\par}";
+    const auto setTime = [](const QString& file, timespec time) {
+        const timespec times[2] = {time, time};
+        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(file).constData(), times, 0), 0);
+    };
+    const struct {
+        const char* name;
+        std::function<void(SavingTest&, const QString& file)> make;
+        bool asks;
+    } changes[] = {
+        {"none", [](SavingTest&, const QString&) {}, false},
+        {"other bytes", [&](SavingTest&, const QString& file) { put(file, theirs); }, true},
+        {"bytes of the same length at another time",
+         [&](SavingTest& t, const QString& file) {
+             const timespec time = statusOf(file).st_mtim;
+             put(file, QByteArray(t.old).replace("old", "new"));
+             setTime(file, {time.tv_sec - 60, time.tv_nsec});
+         },
+         true},
+        {"another time only",
+         [&](SavingTest&, const QString& file) {
+             setTime(file, {978307200, 0});
+         },
+         true},
+        {"another file of the same bytes and time put in its place",
+         [&](SavingTest& t, const QString& file) {
+             const timespec time = statusOf(file).st_mtim;
+             put(t.path("copy"), t.old);
+             setTime(t.path("copy"), time);
+             ASSERT_EQ(::rename(QFile::encodeName(t.path("copy")).constData(),
+                                QFile::encodeName(file).constData()),
+                       0);
+         },
+         true},
+        {"removed", [](SavingTest&, const QString& file) { QFile::remove(file); }, false},
+        {"mode changed",
+         [](SavingTest&, const QString& file) {
+             ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), 0600), 0);
+         },
+         false},
+    };
+    const unsigned questionFlags =
+        Dialogs::MB_YESNO | Dialogs::MB_ICONWARNING | Dialogs::MB_DEFBUTTON2;
+    for (const auto& change : changes)
+        for (const Command& command : commands)
+            for (const int answer : {Dialogs::IDYES, Dialogs::IDNO}) {
+                if (!change.asks && answer == Dialogs::IDNO) continue;
+                SCOPED_TRACE(std::string(change.name) + ", " + command.name +
+                             (answer == Dialogs::IDYES ? ", Yes" : ", No"));
+                QFile::remove(path("notes.rtf"));
+                remembered.clear();
+                dialogs.clear();
+                const QString file = named("notes.rtf");
+                const QByteArray rtf = edit(QStringLiteral("our notes"));
+                change.make(*this, file);
+                const QByteArray onDisk = bytesOf(file);
+                if (command.closeQuestion) dialogs.script(Dialogs::MessageBoxKind, Dialogs::IDYES);
+                dialogs.script(Dialogs::MessageBoxKind, answer);
+
+                const bool done = command.run(*this);
+                QStringList questions;
+                for (const DialogCall& call : dialogs.calls())
+                    if (call.kind == Dialogs::MessageBoxKind && call.caption == "Confirmation" &&
+                        call.flags == questionFlags)
+                        questions << call.text;
+                EXPECT_EQ(questions,
+                          change.asks ? QStringList{file + " has been changed by another program. "
+                                                           "Overwrite it?"}
+                                      : QStringList{});
+                const bool saved = !change.asks || answer == Dialogs::IDYES;
+                EXPECT_EQ(done, saved);
+                EXPECT_TRUE(bytesOf(file) == (saved ? rtf : onDisk)) << bytesOf(file).data();
+                EXPECT_EQ(modified(), !saved);
+                if (saved) continue;
+                EXPECT_EQ(editor.toPlainText(), "our notes");
+                EXPECT_EQ(document.caption(), "Editor:" + file);
+                EXPECT_TRUE(remembered.isEmpty());
+            }
+}
+
+// Two copies of the program on one note (here two documents over one file): the one that saves
+// second is asked, and its own saves before do not count as another program's.
+TEST_F(SavingTest, TwoCopiesOnOneNoteDoNotSilentlyUndoEachOther) {
+    const QString file = named("notes.rtf");
+    QTextEdit otherEditor;
+    ScriptedDialogs otherDialogs;
+    ScratchpadDocument other{otherEditor, otherDialogs, [](const QString&) {}};
+    other.load(file);
+
+    edit(QStringLiteral("first copy"));
+    EXPECT_TRUE(document.save());
+    const QByteArray first = edit(QStringLiteral("first copy, saved again"));
+    EXPECT_TRUE(document.save());
+    EXPECT_TRUE(dialogs.calls().empty()) << "its own saves are no other program's";
+
+    QTextCursor(otherEditor.document()).insertText(QStringLiteral("second copy "));
+    otherDialogs.script(Dialogs::MessageBoxKind, Dialogs::IDNO);
+    EXPECT_FALSE(other.save());
+    EXPECT_TRUE(bytesOf(file) == first);
+    EXPECT_TRUE(otherEditor.document()->isModified());
+
+    otherDialogs.script(Dialogs::MessageBoxKind, Dialogs::IDYES);
+    EXPECT_TRUE(other.save());
+    const QByteArray second = rtf::writeRtf(*otherEditor.document());
+    EXPECT_TRUE(bytesOf(file) == second);
+    EXPECT_EQ(otherDialogs.calls().size(), 2u);
+
+    // Now the first copy is the one behind.
+    edit(QStringLiteral("first copy, behind"));
+    EXPECT_FALSE(document.save()) << "no answer scripted: Enter takes the default, No";
+    EXPECT_TRUE(bytesOf(file) == second);
+    EXPECT_TRUE(modified());
+}
+
+// Save As onto the changed file itself asks nothing more: the save dialog is where a file that
+// is there is confirmed.
+TEST_F(SavingTest, SaveAsOntoTheChangedFileAsksNothingMore) {
+    const QString file = named("notes.rtf");
+    const QByteArray rtf = edit(QStringLiteral("ours"));
+    put(file, "{\\rtf1 theirs, written meanwhile}");
+    dialogs.script(Dialogs::SaveKind, file);
+    EXPECT_TRUE(document.saveAs());
+    ASSERT_EQ(dialogs.calls().size(), 1u);
+    EXPECT_EQ(dialogs.calls()[0].kind, Dialogs::SaveKind);
+    EXPECT_TRUE(bytesOf(file) == rtf);
+    EXPECT_FALSE(modified());
 }
 
 } // namespace
