@@ -15,20 +15,36 @@ ReadResult loadDocument(const QString& path, QTextDocument& doc) {
     return load.result();
 }
 
-DocumentLoad::DocumentLoad(const QString& path, QTextDocument& doc) {
-    FileContents file = readRegularFile(path);
-    if (file.state == FileRead::ReadError) throw Error(QStringLiteral("Failed to Load Stream"));
-    if (file.state != FileRead::Read) throw Error(QStringLiteral("Cannot open file ") + path);
-    identity_ = file.identity;
-    detail::ParsedDocument parsed = detail::parse(file.bytes, result_);
-    file.bytes = {};
-    builder_ = std::make_unique<detail::Builder>(std::move(parsed), doc);
+namespace {
+
+Error outOfMemory(const QString& path) {
+    return Error(QStringLiteral("Not enough memory to open ") + path);
+}
+
+} // namespace
+
+DocumentLoad::DocumentLoad(const QString& path, QTextDocument& doc) : path_(path) {
+    try {
+        FileContents file = readRegularFile(path);
+        if (file.state == FileRead::ReadError) throw Error(QStringLiteral("Failed to Load Stream"));
+        if (file.state != FileRead::Read) throw Error(QStringLiteral("Cannot open file ") + path);
+        identity_ = file.identity;
+        detail::ParsedDocument parsed = detail::parse(file.bytes, result_);
+        file.bytes = {};
+        builder_ = std::make_unique<detail::Builder>(std::move(parsed), doc);
+    } catch (const std::bad_alloc&) {
+        throw outOfMemory(path);
+    }
 }
 
 DocumentLoad::~DocumentLoad() = default;
 
 bool DocumentLoad::step(std::size_t paragraphs) {
-    return builder_->step(paragraphs);
+    try {
+        return builder_->step(paragraphs);
+    } catch (const std::bad_alloc&) {
+        throw outOfMemory(path_);
+    }
 }
 
 bool DocumentLoad::done() const {

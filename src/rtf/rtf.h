@@ -62,7 +62,8 @@ ReadResult readRtf(const QByteArray& data, QTextDocument& doc);
 // 7-bit RTF that other word processors read back with the same text and formatting.
 QByteArray writeRtf(const QTextDocument& doc);
 
-// Throw Error("Cannot open file PATH") or Error("Failed to Load Stream"); doc is untouched then.
+// Throw Error("Cannot open file PATH"), Error("Failed to Load Stream") or, when the file does not
+// fit in memory, Error("Not enough memory to open PATH"); doc is untouched then.
 ReadResult loadDocument(const QString& path, QTextDocument& doc);
 
 namespace detail {
@@ -72,7 +73,8 @@ class Builder;
 // A file read in steps. Made, it reads and parses the whole file, and throws as loadDocument
 // does, with doc untouched; then it empties doc. Each step adds paragraphs at the end of doc,
 // whatever was typed into it meanwhile, so that a big note can be shown and edited before all
-// of it is in. Undo is off in doc until the last step.
+// of it is in (a step that runs out of memory throws as the reading does). Undo is off in doc
+// until the last step.
 class DocumentLoad {
 public:
     DocumentLoad(const QString& path, QTextDocument& doc);
@@ -88,6 +90,7 @@ public:
     const FileIdentity& identity() const { return identity_; }
 
 private:
+    QString path_;
     FileIdentity identity_;
     ReadResult result_;
     std::unique_ptr<detail::Builder> builder_;

@@ -1,6 +1,7 @@
-// Saving the notes as the File commands do it, where saving is hard: a full disk, links, modes,
-// owners, folders that take no new file. Every case compares the whole file on disk with what
-// it must hold, and the modified flag with what the user must be told.
+// The notes' file where the system makes it hard: saving on a full disk, through links, with
+// modes, owners and folders that take no new file, over another program's change; reading a
+// file too big for the memory left. Every case compares the whole file on disk with what it must
+// hold, and the notes and their modified flag with what the user must be told.
 #include "rtf/rtf.h"
 #include "scratchpad/document.h"
 #include "tests/common/savetesting.h"
@@ -17,6 +18,7 @@
 #include <fcntl.h>
 #include <functional>
 #include <string>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -325,6 +327,42 @@ TEST_F(SavingTest, SaveAsOntoTheChangedFileAsksNothingMore) {
     EXPECT_EQ(dialogs.calls()[0].kind, Dialogs::SaveKind);
     EXPECT_TRUE(bytesOf(file) == rtf);
     EXPECT_FALSE(modified());
+}
+
+// A file too big for the memory left: the message says so and names the file, and the notes
+// stay as they were. The memory is limited for the one load (the address space a little above
+// what the process uses), and the file is a sparse one of 1 GiB.
+TEST_F(SavingTest, AFileTooBigForTheMemoryKeepsTheNotes) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit would leave";
+#endif
+    const QString file = named("notes.rtf");
+    edit(QStringLiteral("unsaved notes"));
+    const QString big = path("big.rtf");
+    {
+        QFile sparse(big);
+        ASSERT_TRUE(sparse.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(sparse.resize(qint64(1) << 30));
+    }
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    ASSERT_TRUE(statm.open(QIODevice::ReadOnly));
+    const qint64 used = statm.readAll().split(' ').value(0).toLongLong() * ::sysconf(_SC_PAGESIZE);
+    ASSERT_GT(used, 0);
+    struct rlimit unlimited;
+    ASSERT_EQ(::getrlimit(RLIMIT_AS, &unlimited), 0);
+    struct rlimit limited = unlimited;
+    limited.rlim_cur = rlim_t(used + (qint64(256) << 20));
+    if (limited.rlim_cur > unlimited.rlim_max || ::setrlimit(RLIMIT_AS, &limited) != 0)
+        GTEST_SKIP() << "the address space cannot be limited here";
+    const std::string message = failure([&] { document.load(big); });
+    ASSERT_EQ(::setrlimit(RLIMIT_AS, &unlimited), 0);
+
+    EXPECT_EQ(message, "Not enough memory to open " + big.toStdString());
+    EXPECT_EQ(editor.toPlainText(), "unsaved notes");
+    EXPECT_TRUE(modified());
+    EXPECT_EQ(document.DocumentName, file);
+    EXPECT_EQ(document.caption(), "Editor:" + file);
+    EXPECT_TRUE(bytesOf(file) == old);
 }
 
 } // namespace
