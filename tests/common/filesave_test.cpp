@@ -166,7 +166,7 @@ private:
     std::string refused_;
 };
 
-// What the stand-in disk above models, on a real file system filled to the brim but for four
+// What the stand-in disk above models, on a real file system filled to the brim, or but for four
 // pages: a new file fits when its pages do; in place, when the pages it grows by do.
 TEST_F(SaveFileTest, ARealFullFileSystemFailsTheSaveAndLeavesTheFileAsItWas) {
     const QString small = path("small");
@@ -178,46 +178,49 @@ TEST_F(SaveFileTest, ARealFullFileSystemFailsTheSaveAndLeavesTheFileAsItWas) {
     const QString note = small + "/note", other = small + "/other", filler = small + "/filler";
     const qint64 page = ::sysconf(_SC_PAGESIZE);
     const auto pages = [page](qint64 bytes) { return (bytes + page - 1) / page; };
-    constexpr qint64 freePages = 4;
 
-    for (const Way& way : ways)
-        for (const qint64 size : {4 * page - 1, 4 * page, 4 * page + 1, 5 * page, 5 * page + 1}) {
-            SCOPED_TRACE(std::string(way.name) + ", " + std::to_string(size) + " bytes");
-            for (const QString& name : entriesOf(small))
-                QFile::remove(small + '/' + name);
-            put(note, old);
-            QStringList names = {"filler", "note"};
-            if (way.secondLink) {
-                ASSERT_TRUE(link(note, other));
-                names << "other";
-            }
-            // Fill the file system, then give back all but four pages.
-            const int fd =
-                ::open(QFile::encodeName(filler).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
-            ASSERT_GE(fd, 0);
-            const QByteArray chunk(page, 'f');
-            while (::write(fd, chunk.constData(), chunk.size()) > 0) {
-            }
-            struct stat status;
-            ASSERT_EQ(::fstat(fd, &status), 0);
-            ASSERT_EQ(::ftruncate(fd, (pages(status.st_blocks * 512) - freePages) * page), 0);
-            ::close(fd);
-            struct statvfs space;
-            ASSERT_EQ(::statvfs(QFile::encodeName(small).constData(), &space), 0);
-            ASSERT_EQ(qint64(space.f_bavail) * qint64(space.f_frsize), freePages * page);
+    for (const qint64 freePages : {0, 4})
+        for (const Way& way : ways)
+            for (const qint64 size :
+                 {qint64(1), page, 4 * page - 1, 4 * page, 4 * page + 1, 5 * page, 5 * page + 1}) {
+                SCOPED_TRACE(std::string(way.name) + ", " + std::to_string(size) + " bytes, " +
+                             std::to_string(freePages) + " pages free");
+                for (const QString& name : entriesOf(small))
+                    QFile::remove(small + '/' + name);
+                put(note, old);
+                QStringList names = {"filler", "note"};
+                if (way.secondLink) {
+                    ASSERT_TRUE(link(note, other));
+                    names << "other";
+                }
+                // Fill the file system, then give back the free pages.
+                const int fd = ::open(QFile::encodeName(filler).constData(),
+                                      O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+                ASSERT_GE(fd, 0);
+                const QByteArray chunk(page, 'f');
+                while (::write(fd, chunk.constData(), chunk.size()) > 0) {
+                }
+                struct stat status;
+                ASSERT_EQ(::fstat(fd, &status), 0);
+                ASSERT_EQ(::ftruncate(fd, (pages(status.st_blocks * 512) - freePages) * page), 0);
+                ::close(fd);
+                struct statvfs space;
+                ASSERT_EQ(::statvfs(QFile::encodeName(small).constData(), &space), 0);
+                ASSERT_EQ(qint64(space.f_bavail) * qint64(space.f_frsize), freePages * page);
 
-            setOldTime(note);
-            const QByteArray bytes = pattern(size, 'n');
-            const bool fits = pages(size) - (way.secondLink ? pages(old.size()) : 0) <= freePages;
-            const SaveResult saved = saveFile(note, bytes);
-            EXPECT_EQ(outcome(saved), fits ? way.name : "write: No space left on device");
-            EXPECT_EQ(compared(bytesOf(note), fits ? bytes : old), "same");
-            EXPECT_TRUE(fits || hasOldTime(note)) << "not a byte was written";
-            if (way.secondLink) {
-                EXPECT_EQ(compared(bytesOf(other), fits ? bytes : old), "same");
+                setOldTime(note);
+                const QByteArray bytes = pattern(size, 'n');
+                const bool fits =
+                    pages(size) - (way.secondLink ? pages(old.size()) : 0) <= freePages;
+                const SaveResult saved = saveFile(note, bytes);
+                EXPECT_EQ(outcome(saved), fits ? way.name : "write: No space left on device");
+                EXPECT_EQ(compared(bytesOf(note), fits ? bytes : old), "same");
+                EXPECT_TRUE(fits || hasOldTime(note)) << "not a byte was written";
+                if (way.secondLink) {
+                    EXPECT_EQ(compared(bytesOf(other), fits ? bytes : old), "same");
+                }
+                EXPECT_EQ(entriesOf(small), names);
             }
-            EXPECT_EQ(entriesOf(small), names);
-        }
 }
 
 // A link stays a link and the file it leads to gets the bytes; a file with another hard link is
