@@ -3,6 +3,10 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+
+struct stat;
+
 // The program reads and replaces only regular files. A FIFO would block a read forever, a
 // device such as /dev/zero never ends, and an atomic write (a new file renamed over the old
 // one) would replace a device node or a FIFO by a plain file.
@@ -15,14 +19,35 @@ enum class FileRead {
     ReadError   // opened, but reading it failed
 };
 
+// Which file a path led to and what it held then, to tell later whether another program has
+// changed it: another file put in its place, or other bytes written into it.
+struct FileIdentity {
+    quint64 device = 0;
+    quint64 inode = 0;
+    qint64 size = 0;
+    qint64 modifiedNs = 0;
+    friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
+};
+
 struct FileContents {
     FileRead state = FileRead::Missing;
     QByteArray bytes;
+    FileIdentity identity; // of the file read, when state is Read
+    QString reason;        // why it was not read, as the system says ("Permission denied")
 };
+
+// The system's text for an errno value, in English like every other message of the program,
+// whatever the locale says.
+QString systemReason(int error);
+
+// The reason given where something other than a regular file stands (a FIFO, a device).
+inline const QString NotRegularReason = QStringLiteral("Not a regular file");
 
 // Reads the whole file when it is a regular file, following links. The open never blocks.
 FileContents readRegularFile(const QString& path);
 
-// Whether an atomic write may put a file at path: nothing is there yet, or a regular file is,
-// also behind links (the write then replaces the link's target and keeps the link).
-bool replaceableByWrite(const QString& path);
+FileIdentity identityFrom(const struct stat& status);
+
+// The regular file at path now, following links; nothing when there is none (or something else
+// is there) or it cannot be looked at.
+std::optional<FileIdentity> identityOf(const QString& path);

@@ -1,11 +1,11 @@
 #include "rtf/rtf.h"
 
-#include "common/regularfile.h"
+#include "common/filesave.h"
 #include "rtf/builder.h"
 
-#include <QSaveFile>
-
+#include <cerrno>
 #include <limits>
+#include <new>
 
 namespace rtf {
 
@@ -15,19 +15,36 @@ ReadResult loadDocument(const QString& path, QTextDocument& doc) {
     return load.result();
 }
 
-DocumentLoad::DocumentLoad(const QString& path, QTextDocument& doc) {
-    FileContents file = readRegularFile(path);
-    if (file.state == FileRead::ReadError) throw Error(QStringLiteral("Failed to Load Stream"));
-    if (file.state != FileRead::Read) throw Error(QStringLiteral("Cannot open file ") + path);
-    detail::ParsedDocument parsed = detail::parse(file.bytes, result_);
-    file.bytes = {};
-    builder_ = std::make_unique<detail::Builder>(std::move(parsed), doc);
+namespace {
+
+Error outOfMemory(const QString& path) {
+    return Error(QStringLiteral("Not enough memory to open ") + path);
+}
+
+} // namespace
+
+DocumentLoad::DocumentLoad(const QString& path, QTextDocument& doc) : path_(path) {
+    try {
+        FileContents file = readRegularFile(path);
+        if (file.state == FileRead::ReadError) throw Error(QStringLiteral("Failed to Load Stream"));
+        if (file.state != FileRead::Read) throw Error(QStringLiteral("Cannot open file ") + path);
+        identity_ = file.identity;
+        detail::ParsedDocument parsed = detail::parse(file.bytes, result_);
+        file.bytes = {};
+        builder_ = std::make_unique<detail::Builder>(std::move(parsed), doc);
+    } catch (const std::bad_alloc&) {
+        throw outOfMemory(path);
+    }
 }
 
 DocumentLoad::~DocumentLoad() = default;
 
 bool DocumentLoad::step(std::size_t paragraphs) {
-    return builder_->step(paragraphs);
+    try {
+        return builder_->step(paragraphs);
+    } catch (const std::bad_alloc&) {
+        throw outOfMemory(path_);
+    }
 }
 
 bool DocumentLoad::done() const {
@@ -38,17 +55,21 @@ double DocumentLoad::progress() const {
     return builder_->progress();
 }
 
-void saveDocument(const QString& path, const QTextDocument& doc) {
-    // A save replaces only a regular file (or creates one); a folder, a FIFO or a device such as
-    // /dev/null, also behind a link, is never replaced by a file.
-    if (!replaceableByWrite(path)) throw Error(QStringLiteral("Cannot create file ") + path);
-    const QByteArray data = writeRtf(doc);
-    // QSaveFile writes beside the target and renames over it only on commit: a failed save
-    // leaves the old file as it was. Its destructor removes the temporary file.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) throw Error(QStringLiteral("Cannot create file ") + path);
-    if (file.write(data) != data.size() || !file.commit())
-        throw Error(QStringLiteral("Failed to Save Stream"));
+FileIdentity saveDocument(const QString& path, const QTextDocument& doc) {
+    const auto streamFailure = [&path](const QString& reason) {
+        return Error(QStringLiteral("Failed to Save Stream to %1: %2").arg(path, reason));
+    };
+    QByteArray data;
+    try {
+        data = writeRtf(doc);
+    } catch (const std::bad_alloc&) {
+        throw streamFailure(systemReason(ENOMEM));
+    }
+    const SaveResult saved = saveFile(path, data);
+    if (!saved.failure) return saved.written;
+    if (saved.failure->step == SaveFailure::Create)
+        throw Error(QStringLiteral("Cannot create file %1: %2").arg(path, saved.failure->reason));
+    throw streamFailure(saved.failure->reason);
 }
 
 } // namespace rtf

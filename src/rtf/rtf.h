@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/apperror.h"
+#include "common/regularfile.h"
 
 #include <QByteArray>
 #include <QString>
@@ -61,7 +62,8 @@ ReadResult readRtf(const QByteArray& data, QTextDocument& doc);
 // 7-bit RTF that other word processors read back with the same text and formatting.
 QByteArray writeRtf(const QTextDocument& doc);
 
-// Throw Error("Cannot open file PATH") or Error("Failed to Load Stream"); doc is untouched then.
+// Throw Error("Cannot open file PATH"), Error("Failed to Load Stream") or, when the file does not
+// fit in memory, Error("Not enough memory to open PATH"); doc is untouched then.
 ReadResult loadDocument(const QString& path, QTextDocument& doc);
 
 namespace detail {
@@ -71,7 +73,8 @@ class Builder;
 // A file read in steps. Made, it reads and parses the whole file, and throws as loadDocument
 // does, with doc untouched; then it empties doc. Each step adds paragraphs at the end of doc,
 // whatever was typed into it meanwhile, so that a big note can be shown and edited before all
-// of it is in. Undo is off in doc until the last step.
+// of it is in (a step that runs out of memory throws as the reading does). Undo is off in doc
+// until the last step.
 class DocumentLoad {
 public:
     DocumentLoad(const QString& path, QTextDocument& doc);
@@ -85,8 +88,12 @@ public:
     // The share of the file in doc so far, from 0 to 1.
     double progress() const;
     const ReadResult& result() const { return result_; }
+    // The file as it was read.
+    const FileIdentity& identity() const { return identity_; }
 
 private:
+    QString path_;
+    FileIdentity identity_;
     ReadResult result_;
     std::unique_ptr<detail::Builder> builder_;
 };
@@ -101,8 +108,10 @@ inline constexpr qsizetype LongestParagraph = 1 << 20;
 // length where there is none.
 qsizetype paragraphBreak(const QChar* text, qsizetype length);
 
-// Writes a temporary file beside path and renames it over path, so a failure leaves an
-// existing file whole. Throws Error("Cannot create file PATH") or Error("Failed to Save Stream").
-void saveDocument(const QString& path, const QTextDocument& doc);
+// Writes the document as RTF to path through saveFile (common/filesave.h): a failure leaves an
+// existing file as it was. Returns the file as written. Throws Error("Cannot create file PATH:
+// REASON") when the file cannot be made or opened, Error("Failed to Save Stream to PATH: REASON")
+// when its bytes cannot all be written, REASON being the system's ("No space left on device").
+FileIdentity saveDocument(const QString& path, const QTextDocument& doc);
 
 } // namespace rtf

@@ -110,6 +110,7 @@ void ScratchpadDocument::load(const QString& path) {
     editor_.horizontalScrollBar()->setValue(0);
     editor_.document()->setModified(false);
     DocumentName = path;
+    onDisk_ = {path, loading->identity()};
     caption_ = CaptionPrefix + DocumentName;
     if (!loading->done()) {
         loading_ = std::move(loading);
@@ -201,8 +202,7 @@ bool ScratchpadDocument::open(const std::optional<QString>& chosen) {
 
 bool ScratchpadDocument::save() {
     if (isUntitled()) return saveAs();
-    write();
-    return true;
+    return write(true);
 }
 
 bool ScratchpadDocument::saveAs() {
@@ -210,17 +210,27 @@ bool ScratchpadDocument::saveAs() {
         dialogs_.saveFileName({QStringLiteral("Save As"), Filter, DocumentName, Extension});
     if (!path) return false;
     DocumentName = *path;
-    // Written under the chosen name even should it read "untitled.rtf": the user chose it.
-    write();
-    return true;
+    // Written under the chosen name even should it read "untitled.rtf": the user chose it. The
+    // save dialog has already asked about a file that is there.
+    return write(false);
 }
 
-void ScratchpadDocument::write() {
+bool ScratchpadDocument::write(bool askIfChangedOnDisk) {
     finishLoading();
-    rtf::saveDocument(DocumentName, *editor_.document());
+    if (askIfChangedOnDisk && changedOnDisk() && askToOverwrite() != Dialogs::IDYES) return false;
+    const FileIdentity written = rtf::saveDocument(DocumentName, *editor_.document());
+    onDisk_ = {DocumentName, written};
     editor_.document()->setModified(false);
     remember_(DocumentName);
     caption_ = CaptionPrefix + DocumentName;
+    return true;
+}
+
+bool ScratchpadDocument::changedOnDisk() const {
+    // A file that has gone is only written again: nothing of another program's is lost.
+    if (!onDisk_ || onDisk_->path != DocumentName) return false;
+    const std::optional<FileIdentity> now = identityOf(DocumentName);
+    return now && *now != onDisk_->identity;
 }
 
 void ScratchpadDocument::close() {
@@ -243,6 +253,14 @@ bool ScratchpadDocument::closeQuery() {
     default:
         return save();
     }
+}
+
+int ScratchpadDocument::askToOverwrite() const {
+    // No is the default: Yes loses what the other program wrote.
+    return dialogs_.messageBox(
+        QStringLiteral("%1 has been changed by another program. Overwrite it?").arg(DocumentName),
+        QStringLiteral("Confirmation"),
+        Dialogs::MB_YESNO | Dialogs::MB_ICONWARNING | Dialogs::MB_DEFBUTTON2);
 }
 
 int ScratchpadDocument::askToSave() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/regularfile.h"
+
 #include <QMetaObject>
 #include <QString>
 
@@ -80,11 +82,14 @@ public:
     // named on the command line). Returns whether a document was loaded.
     bool open(const std::optional<QString>& chosen = std::nullopt);
     // Save: Save As for an untitled document; else writes the whole document as RTF (also when
-    // nothing changed), marks it clean, remembers its name and shows it in the caption.
-    // Returns false when the Save As dialog was cancelled.
+    // nothing changed), marks it clean, remembers its name and shows it in the caption. When
+    // the file is no longer the one loaded or last saved here (another program wrote or replaced
+    // it), first asks "NAME has been changed by another program. Overwrite it?": No cancels the
+    // save as a cancelled Save As does. Returns false when the save was cancelled.
     bool save();
     // Save As: the save dialog proposes DocumentName; the chosen path becomes DocumentName (also
-    // when the write then fails) and is saved. Returns false when the dialog was cancelled.
+    // when the write then fails) and is saved, without the question of Save (the dialog asks
+    // about a file that is there). Returns false when the dialog was cancelled.
     bool saveAs();
     // Close: Save, then an empty, clean, untitled editor and an empty remembered name. A
     // cancelled or failed Save stops Close with nothing cleared.
@@ -97,7 +102,11 @@ public:
 private:
     // Asks the close question; returns the answer (Dialogs::IDYES, IDNO, IDCANCEL).
     int askToSave() const;
-    void write();
+    // Asks whether to write over another program's change; returns IDYES or IDNO.
+    int askToOverwrite() const;
+    // Returns false when the question about another program's change was answered No.
+    bool write(bool askIfChangedOnDisk);
+    bool changedOnDisk() const;
     // Appends the rest of the file being loaded for about this long at most.
     void append(qint64 nanoseconds);
     // Ends a load once the notes are whole.
@@ -110,6 +119,12 @@ private:
     CaptionChanged captionChanged_;
     QString caption_ = CaptionPrefix;
     QString lastOpened_; // where the open dialog starts
+    // The file as it was loaded or last saved here, to tell another program's change.
+    struct OnDisk {
+        QString path;
+        FileIdentity identity;
+    };
+    std::optional<OnDisk> onDisk_;
 
     std::unique_ptr<rtf::DocumentLoad> loading_;
     std::unique_ptr<QTimer> loadTimer_;

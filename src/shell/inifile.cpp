@@ -1,11 +1,11 @@
 #include "shell/inifile.h"
 
+#include "common/filesave.h"
 #include "common/regularfile.h"
-#include <QByteArray>
 
+#include <QByteArray>
 #include <QDeadlineTimer>
 #include <QLockFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QThread>
 #include <stdexcept>
@@ -147,6 +147,10 @@ IniError unableToWrite(const QString& path) {
     return IniError(QStringLiteral("Unable to write to %1").arg(path).toStdString());
 }
 
+IniError unableToWrite(const QString& path, const QString& reason) {
+    return IniError(QStringLiteral("Unable to write to %1: %2").arg(path, reason).toStdString());
+}
+
 bool isHexDigit(QChar c) {
     return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
 }
@@ -189,11 +193,8 @@ void checkNames(QStringView section, QStringView key) {
 }
 
 void save(const QString& path, const QByteArray& bytes) {
-    // A folder, FIFO or device in the file's place is never replaced by a file.
-    if (!replaceableByWrite(path)) throw unableToWrite(path);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw unableToWrite(path);
+    const SaveResult saved = saveFile(path, bytes);
+    if (saved.failure) throw unableToWrite(path, saved.failure->reason);
 }
 
 } // namespace
@@ -222,7 +223,8 @@ void IniFile::writeString(QStringView section, QStringView key, const QString& v
 
     const FileContents file = readRegularFile(path_);
     // Writing over a file whose contents could not be read would lose them.
-    if (file.state != FileRead::Read && file.state != FileRead::Missing) throw unableToWrite(path_);
+    if (file.state != FileRead::Read && file.state != FileRead::Missing)
+        throw unableToWrite(path_, file.reason);
 
     std::vector<Line> lines = splitLines(file.bytes);
     const QByteArray lineEnd = lineEndOf(lines);

@@ -19,9 +19,9 @@ public:
 // Every call goes to the file by name and nothing is cached: a read sees what the file holds at
 // that moment, a write changes the file at once (one that would leave its bytes as they are writes
 // nothing). Reads never fail: a missing or unreadable file, section or key gives the default.
-// Writes are atomic (a temporary file beside the target is renamed over it), so a failed write
-// leaves the old file whole; it throws IniError with the message "Unable to write to " followed by
-// the path.
+// Writes go through saveFile (common/filesave.h), so a failed write leaves the old file as it
+// was; it throws IniError with the message "Unable to write to " followed by the path and, where
+// the system refused, ": " and its reason.
 //
 // Format accepted:
 // - lines end in LF or CRLF; a UTF-8 byte order mark at the start is ignored;

@@ -86,10 +86,10 @@ TEST_F(RtfFiles, UncreatableFileCannotBeCreated) {
     QTextDocument doc;
     const QString underFile = path("file/doc.rtf");
     EXPECT_EQ(errorOf([&] { rtf::saveDocument(underFile, doc); }),
-              "Cannot create file " + underFile.toStdString());
+              "Cannot create file " + underFile.toStdString() + ": Not a directory");
     const QString missingDir = path("no/such/dir/doc.rtf");
     EXPECT_EQ(errorOf([&] { rtf::saveDocument(missingDir, doc); }),
-              "Cannot create file " + missingDir.toStdString());
+              "Cannot create file " + missingDir.toStdString() + ": No such file or directory");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"file"});
 }
 

@@ -296,7 +296,8 @@ TEST_F(DocumentTest, OpenWithUnsavedChangesAsksFirst) {
     ASSERT_TRUE(QDir(dir.path()).mkdir("first.rtf")); // a folder where the document should go
     dialogs.clear();
     dialogs.script(Dialogs::MessageBoxKind, Dialogs::IDYES);
-    EXPECT_EQ(failure([&] { document.open(); }), "Cannot create file " + first.toStdString());
+    EXPECT_EQ(failure([&] { document.open(); }),
+              "Cannot create file " + first.toStdString() + ": Is a directory");
     EXPECT_EQ(shown(), QStringList{Dialogs::MessageBoxKind});
     EXPECT_EQ(editor.toPlainText(), "unsaved edited first");
     EXPECT_TRUE(modified());
@@ -329,13 +330,19 @@ TEST_F(DocumentTest, FailedSaveChangesNothingButTheNameChosenInSaveAs) {
     ASSERT_TRUE(QDir(dir.path()).mkdir("folder.rtf"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(path("pipe.rtf")).constData(), 0600), 0);
     ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), path("null.rtf")));
-    const QString cases[] = {path("folder.rtf"), kept + "/x.rtf", path("missing/x.rtf"),
-                             path("pipe.rtf"), path("null.rtf")};
-    for (const QString& chosen : cases) {
+    const struct {
+        QString chosen;
+        std::string reason;
+    } cases[] = {{path("folder.rtf"), "Is a directory"},
+                 {kept + "/x.rtf", "Not a directory"},
+                 {path("missing/x.rtf"), "No such file or directory"},
+                 {path("pipe.rtf"), "Not a regular file"},
+                 {path("null.rtf"), "Not a regular file"}};
+    for (const auto& [chosen, reason] : cases) {
         document.DocumentName = kept;
         dialogs.script(Dialogs::SaveKind, chosen);
         EXPECT_EQ(failure([&] { document.saveAs(); }),
-                  "Cannot create file " + chosen.toStdString());
+                  "Cannot create file " + chosen.toStdString() + ": " + reason);
         EXPECT_EQ(document.DocumentName, chosen) << "Save As has already taken the name";
         EXPECT_TRUE(modified()) << chosen.toStdString();
         EXPECT_EQ(document.caption(), "Editor:" + kept) << chosen.toStdString();
@@ -353,7 +360,7 @@ TEST_F(DocumentTest, FailedSaveChangesNothingButTheNameChosenInSaveAs) {
     // Close whose save fails clears nothing.
     document.DocumentName = path("folder.rtf");
     EXPECT_EQ(failure([&] { document.close(); }),
-              "Cannot create file " + path("folder.rtf").toStdString());
+              "Cannot create file " + path("folder.rtf").toStdString() + ": Is a directory");
     EXPECT_EQ(editor.toPlainText(), "changed kept");
 }
 
@@ -422,7 +429,8 @@ TEST_F(DocumentTest, SettingsThatCannotBeWrittenLeaveTheSavedDocumentCleanButThe
                                }};
     type("text");
     dialogs.script(Dialogs::SaveKind, path("saved.rtf"));
-    EXPECT_EQ(failure([&] { failing.save(); }), "Unable to write to /proc/brimola.ini");
+    EXPECT_EQ(failure([&] { failing.save(); }),
+              "Unable to write to /proc/brimola.ini: No such file or directory");
     EXPECT_EQ(textOf(path("saved.rtf")), "text");
     EXPECT_FALSE(modified());
     EXPECT_EQ(failing.caption(), "Editor:");

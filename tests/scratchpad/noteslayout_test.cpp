@@ -438,12 +438,14 @@ TEST(NotesLayoutTest, MovesTheCaretThroughAVeryLongParagraph) {
         EXPECT_LE(end, start + line.length);
         EXPECT_EQ(layout.characterStep(start, 1), start + 1);
         EXPECT_EQ(layout.characterStep(start + 1, -1), start);
-        if (i + 1 < lines.size())
+        if (i + 1 < lines.size()) {
             EXPECT_EQ(layout.lineMove(start, 1, layout.caretRect(start).x()),
                       block.position() + lines[i + 1].start);
-        if (i > 0)
+        }
+        if (i > 0) {
             EXPECT_EQ(layout.lineMove(start, -1, layout.caretRect(start).x()),
                       block.position() + lines[i - 1].start);
+        }
     }
     // From the paragraph above into its first line and from its last line into the one below.
     EXPECT_EQ(layout.lineMove(0, 1, 0), block.position());
@@ -508,9 +510,15 @@ TEST(NotesLayoutTest, KeysInAVeryLongParagraphActAtTheCaretInView) {
         else if (!k.text.isEmpty())
             expected.insert(at, k.text);
         EXPECT_EQ(document->toPlainText(), expected);
-        if (k.key == Qt::Key_Down || k.key == Qt::Key_PageDown) EXPECT_GT(now, at);
-        if (k.key == Qt::Key_Up || k.key == Qt::Key_PageUp) EXPECT_LT(now, at);
-        if (k.key == Qt::Key_Home) EXPECT_EQ(now, lineStart);
+        if (k.key == Qt::Key_Down || k.key == Qt::Key_PageDown) {
+            EXPECT_GT(now, at);
+        }
+        if (k.key == Qt::Key_Up || k.key == Qt::Key_PageUp) {
+            EXPECT_LT(now, at);
+        }
+        if (k.key == Qt::Key_Home) {
+            EXPECT_EQ(now, lineStart);
+        }
         const QRect shown = editor.caretRect();
         EXPECT_TRUE(editor.viewport()->rect().contains(shown));
         // What is drawn there is where a click puts the caret.

@@ -96,7 +96,8 @@ TEST_F(PadWindowTest, FailuresReachTheErrorReportAndChangeNothing) {
     ASSERT_TRUE(QDir(workDir.path()).mkdir(QStringLiteral("brimola.ini")));
     dialogs.script(Dialogs::SaveKind, path("draft.rtf"));
     form->savee->trigger();
-    EXPECT_EQ(dialogs.errorReports().last(), "Unable to write to " + settingsFile() + ".");
+    EXPECT_EQ(dialogs.errorReports().last(),
+              "Unable to write to " + settingsFile() + ": Is a directory.");
     EXPECT_EQ(textOf(path("draft.rtf")), "draft");
     EXPECT_FALSE(modified());
     EXPECT_EQ(form->edgroup->title(), "Editor:");
@@ -150,7 +151,8 @@ TEST_F(PadWindowTest, EveryWayOfClosingAsksAboutUnsavedNotes) {
         closeIt(*form);
         EXPECT_TRUE(form->isVisible());
         EXPECT_EQ(dialogs.errorReports(),
-                  QStringList{"Cannot create file " + path("no/such/folder.rtf") + "."});
+                  QStringList{"Cannot create file " + path("no/such/folder.rtf") +
+                              ": No such file or directory."});
         dialogs.clear();
     }
 }

@@ -1,4 +1,5 @@
 #include "shell/inifile.h"
+#include "tests/common/savetesting.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -401,7 +402,8 @@ TEST_F(IniFileFailure, ParentIsARegularFile) {
         ini.writeBool(u"Defaults", u"ShowHints", false);
         FAIL() << "no error raised";
     } catch (const IniError& error) {
-        EXPECT_EQ(QString::fromStdString(error.what()), "Unable to write to " + target);
+        EXPECT_EQ(QString::fromStdString(error.what()),
+                  "Unable to write to " + target + ": Not a directory");
     }
     EXPECT_EQ(get(path("notadir")), "plain file\n");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
@@ -569,6 +571,92 @@ TEST_F(IniFileAccess, TwoProcessesWritingLoseNothing) {
                 << key << k;
         }
     EXPECT_FALSE(QFile::exists(path() + ".lock"));
+}
+
+// ---- the write on a full disk, and what the file is ---------------------------------------------
+
+// A settings file of every size around 16 KiB (the most a buffered writer holds back) on a disk
+// full at every point of the write: the write fails naming the file and the reason, and the file
+// keeps every byte.
+TEST_F(IniFileFailure, AFullDiskLeavesTheFileAsItWas) {
+    const QByteArray head = "[Defaults]\nShowHints=1\nFilename=";
+    const QByteArray before = head + "/old.rtf\n";
+    for (const qsizetype size : {16383, 16384, 16385}) {
+        const QString value(size - head.size() - 1, u'x');
+        const QByteArray after = head + value.toUtf8() + '\n';
+        ASSERT_EQ(after.size(), size);
+        for (const qint64 room : {qint64(0), qint64(1), qint64(4096), qint64(8192), qint64(16383),
+                                  qint64(16384), qint64(size)}) {
+            SCOPED_TRACE(std::to_string(size) + " bytes, room " + std::to_string(room));
+            put(path(), before);
+            savetesting::FullDisk disk(room);
+            UseSaveDisk use(disk);
+            std::string error = "no error";
+            try {
+                IniFile(path()).writeString(u"Defaults", u"Filename", value);
+            } catch (const IniError& e) {
+                error = e.what();
+            }
+            const bool fits = room >= size;
+            EXPECT_EQ(error, fits ? "no error"
+                                  : "Unable to write to " + path().toStdString() +
+                                        ": No space left on device");
+            EXPECT_TRUE(get(path()) == (fits ? after : before));
+            EXPECT_EQ(savetesting::entriesOf(dir.path()), QStringList{"brimola.ini"});
+        }
+    }
+}
+
+// A write keeps what the file is: its other hard links see the new value, its mode stays, its
+// owner too (as root, who may keep it), and a file the user may write is written also in a
+// start folder that takes no new file (nor the lock beside it).
+TEST_F(IniFileAccess, AWriteKeepsWhatTheFileIs) {
+    using savetesting::AsOrdinaryUser;
+    const bool root = ::geteuid() == 0;
+    const struct {
+        const char* name;
+        mode_t mode;
+        uid_t owner;
+        bool secondLink;
+        bool readOnlyFolder; // and written as an ordinary user
+    } cases[] = {
+        {"second hard link", 0644, ::geteuid(), true, false},
+        {"read-only file", 0444, ::geteuid(), false, false},
+        {"another user's file", 0600, AsOrdinaryUser::Nobody, false, false},
+        {"read-only start folder", 0644, AsOrdinaryUser::uid(), false, true},
+    };
+    const QByteArray before = "[Defaults]\r\nShowHints=0\r\n";
+    const QByteArray after = "[Defaults]\r\nShowHints=0\r\nFilename=/a.rtf\r\n";
+    ASSERT_TRUE(savetesting::openToOthers(dir.path()));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!root && c.owner != ::geteuid()) continue;
+        const QString folder = dir.filePath(c.name);
+        ASSERT_TRUE(QDir().mkdir(folder));
+        const QString file = folder + "/brimola.ini";
+        const QByteArray name = QFile::encodeName(file);
+        put(file, before);
+        ASSERT_EQ(::chown(name.constData(), c.owner, ::getegid()), 0);
+        ASSERT_EQ(::chmod(name.constData(), c.mode), 0);
+        if (c.secondLink) {
+            ASSERT_EQ(::link(name.constData(), (name + ".other").constData()), 0);
+        }
+        if (c.readOnlyFolder) {
+            ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
+            AsOrdinaryUser user;
+            if (!user.refused().empty()) GTEST_SKIP() << user.refused();
+            IniFile(file).writeString(u"Defaults", u"Filename", "/a.rtf");
+        } else {
+            IniFile(file).writeString(u"Defaults", u"Filename", "/a.rtf");
+        }
+        EXPECT_EQ(get(file), after);
+        if (c.secondLink) {
+            EXPECT_EQ(get(file + ".other"), after);
+        }
+        const struct stat status = savetesting::statusOf(file);
+        EXPECT_EQ(status.st_mode & 07777, c.mode);
+        EXPECT_EQ(status.st_uid, c.owner);
+    }
 }
 
 } // namespace

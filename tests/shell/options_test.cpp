@@ -101,7 +101,8 @@ TEST_F(StartupTest, AFailedWriteIsReportedAndTheWindowOpens) {
     writeFile(QStringLiteral("untitled.rtf"), "{\\rtf1 remembered}");
     start();
     ASSERT_EQ(dialogs.errorReports().size(), 1);
-    EXPECT_EQ(dialogs.errorReports().front(), "Unable to write to " + settingsFile() + ".");
+    EXPECT_EQ(dialogs.errorReports().front(),
+              "Unable to write to " + settingsFile() + ": Is a directory.");
     EXPECT_TRUE(form->isVisible());
     EXPECT_FALSE(form->showhints->isChecked());
     EXPECT_TRUE(form->editor->toPlainText().isEmpty()) << "nothing is loaded after the error";
@@ -113,7 +114,7 @@ TEST_F(StartupTest, AFailedWriteIsReportedAndTheWindowOpens) {
     form->showhints->trigger();
     ASSERT_EQ(dialogs.errorReports().size(), 2);
     EXPECT_EQ(dialogs.errorReports().back(),
-              "Unable to write to " + form->WorkDir + "brimola.ini.");
+              "Unable to write to " + form->WorkDir + "brimola.ini: Not a directory.");
     EXPECT_TRUE(form->showhints->isChecked()) << "the mark has already changed";
     EXPECT_TRUE(allHintsShown());
 }
