@@ -56,7 +56,8 @@ ScratchpadDocument::ScratchpadDocument(QTextEdit& editor, Dialogs& dialogs, Reme
                                        CaptionChanged captionChanged)
     : editor_(editor), dialogs_(dialogs), remember_(std::move(remember)),
       captionChanged_(std::move(captionChanged)), loadTimer_(std::make_unique<QTimer>()) {
-    QObject::connect(loadTimer_.get(), &QTimer::timeout, [this] { append(stepNs); });
+    QObject::connect(loadTimer_.get(), &QTimer::timeout,
+                     [this] { guarded(&dialogs_, [this] { append(stepNs); }); });
     editGate_ = std::make_unique<EditGate>(editor_, [this] {
         if (loading_) guarded(&dialogs_, [this] { finishLoading(); });
     });
@@ -155,9 +156,15 @@ void ScratchpadDocument::append(qint64 nanoseconds) {
     QElapsedTimer clock;
     clock.start();
     bool done = false;
-    do
-        done = loading_->step(batch);
-    while (!done && clock.nsecsElapsed() < nanoseconds);
+    try {
+        do
+            done = loading_->step(batch);
+        while (!done && clock.nsecsElapsed() < nanoseconds);
+    } catch (...) {
+        appending_ = false;
+        abandonLoad();
+        throw;
+    }
     const QTextCursor after = editor_.textCursor();
     if (after.anchor() != anchor || after.position() != position) {
         QScrollBar* bar = editor_.verticalScrollBar();
@@ -174,6 +181,17 @@ void ScratchpadDocument::append(qint64 nanoseconds) {
         endLoading();
     else
         showCaption();
+}
+
+void ScratchpadDocument::abandonLoad() {
+    // The editor holds only part of the file: untitled and changed, it is never saved over the
+    // whole file, and closing asks about it.
+    endLoading();
+    DocumentName = DefaultDocumentName;
+    caption_ = CaptionPrefix;
+    onDisk_.reset();
+    editor_.document()->setModified(true);
+    if (captionChanged_) captionChanged_();
 }
 
 void ScratchpadDocument::endLoading() {

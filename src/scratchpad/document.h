@@ -111,6 +111,8 @@ private:
     void append(qint64 nanoseconds);
     // Ends a load once the notes are whole.
     void endLoading();
+    // Ends a load that failed part way (no memory left for the rest).
+    void abandonLoad();
     void showCaption();
 
     QTextEdit& editor_;
