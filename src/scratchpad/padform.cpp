@@ -385,14 +385,30 @@ template <class F> void documentCommand(TForm1& form, F&& command) {
 
 } // namespace
 
-void TForm1::openeClick(QObject*) {
+bool openNote(TForm1& form, NoteSource source, const QString& path) {
     bool opened = false;
-    documentCommand(*this, [&](ScratchpadDocument& d) { opened = d.open(); });
-    if (!opened) return;
-    // The caret is at the start of other text now; the editor told of it before it had the
-    // new text's format there.
-    editorSelectionChange(editor);
-    edfocusClick(editor);
+    documentCommand(form, [&](ScratchpadDocument& d) {
+        switch (source) {
+        case NoteSource::OpenDialog:
+            opened = d.open();
+            break;
+        case NoteSource::CommandLine:
+            opened = d.open(path);
+            break;
+        case NoteSource::Remembered:
+            d.load(path);
+            opened = true;
+            break;
+        }
+    });
+    if (!opened) return false;
+    form.editorSelectionChange(form.editor);
+    if (source != NoteSource::Remembered) form.edfocusClick(form.editor);
+    return true;
+}
+
+void TForm1::openeClick(QObject*) {
+    openNote(*this, NoteSource::OpenDialog);
 }
 
 void TForm1::saveeClick(QObject*) {

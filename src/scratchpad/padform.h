@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class TForm1;
 
 // Builds the Scratchpad's controls (the caption, the formatting tool panel, the editor in its
@@ -9,3 +11,14 @@ void buildScratchpad(TForm1& form);
 
 // Shows the document's caption on the editor's group box.
 void showDocumentCaption(TForm1& form);
+
+// Where a note to open comes from: File > Open (its dialog, after the question about unsaved
+// notes), a file named on the command line (the same with the name given), or the note the last
+// start remembered (loaded as it is: the window has nothing to lose yet).
+enum class NoteSource { OpenDialog, CommandLine, Remembered };
+
+// Every way of opening a note: the document loads it; the caption then names what the editor
+// holds, whether the load succeeded or not; once loaded, the tools show the formatting at its
+// start, and but for the start-up restore the Scratchpad takes the focus. Returns whether a
+// note was loaded; a failure throws as the load does.
+bool openNote(TForm1& form, NoteSource source, const QString& path = {});

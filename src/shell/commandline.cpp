@@ -71,14 +71,5 @@ QString versionText() {
 }
 
 void openFromCommandLine(TForm1& form, const QString& file) {
-    const QString path = QFileInfo(file).absoluteFilePath();
-    bool opened = false;
-    // As openeClick does: the caption follows whatever the command did, and the focus goes
-    // to the Scratchpad once a document was loaded.
-    struct ShowCaption {
-        TForm1& form;
-        ~ShowCaption() { showDocumentCaption(form); }
-    } showCaption{form};
-    opened = form.document->open(path);
-    if (opened) form.edfocusClick(form.editor);
+    openNote(form, NoteSource::CommandLine, QFileInfo(file).absoluteFilePath());
 }

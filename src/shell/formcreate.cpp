@@ -75,9 +75,5 @@ void TForm1::FormCreate(QObject*) {
     // Read once the window is on screen, so that a big note does not hold it back; no input
     // can come before it. The caption and the name change only when the load succeeds; a
     // failure is reported as before. The tools then show the notes' formatting.
-    whenShown([this, remembered] {
-        document->load(remembered);
-        showDocumentCaption(*this);
-        editorSelectionChange(editor);
-    });
+    whenShown([this, remembered] { openNote(*this, NoteSource::Remembered, remembered); });
 }

@@ -2,6 +2,7 @@
 
 #include "scratchpad/document.h"
 #include "shell/inifile.h"
+#include "widgets/speedbutton.h"
 #include "tests/shell/windowfixture.h"
 
 #include <QAction>
@@ -118,6 +119,7 @@ TEST_F(CommandLineOpenTest, OpensTheFileAfterTheRestoreAsOpenDoes) {
     EXPECT_EQ(form->edgroup->title(), "Editor:" + path);
     EXPECT_FALSE(form->document->isModified());
     EXPECT_EQ(form->editor->textCursor().position(), 0);
+    EXPECT_TRUE(form->boldbut->down()) << "the tools show the formatting at the caret";
     EXPECT_EQ(focused(), form->editor);
     EXPECT_TRUE(form->edfocus->isChecked());
     EXPECT_FALSE(form->calcfocus->isChecked());
