@@ -204,6 +204,13 @@ void WindowDriver::typeCharacter(char32_t character) {
 }
 
 void WindowDriver::focusByClick(QWidget* widget) {
+    // A click activates the window it falls in (the main window, while the find window is
+    // open), then focuses the control.
+    QWidget* window = widget->window();
+    if (QApplication::activeWindow() != window) {
+        window->activateWindow();
+        QApplication::setActiveWindow(window);
+    }
     widget->setFocus(Qt::MouseFocusReason);
 }
 
