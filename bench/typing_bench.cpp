@@ -9,7 +9,7 @@
 //   typing_bench [MB...]     default: 0 1 10 (0: an empty note)
 #include "rtf/rtf.h"
 #include "scratchpad/document.h"
-#include "scratchpad/editing.h"
+#include "scratchpad/notesedit.h"
 #include "scratchpad/noteslayout.h"
 #include "widgets/dialogs.h"
 
@@ -140,7 +140,7 @@ void keyWhileLoading() {
     QFile out(file);
     if (!out.open(QIODevice::WriteOnly) || out.write(rtf) != rtf.size()) return;
     out.close();
-    QTextEdit editor;
+    NotesEdit editor;
     show(editor, editor.document());
     ScriptedDialogs dialogs;
     ScratchpadDocument document(editor, dialogs, {});
@@ -149,7 +149,7 @@ void keyWhileLoading() {
     document.load(file);
     const double shown = clock.nsecsElapsed() / 1e6;
     QApplication::processEvents();
-    const bool loading = document.isLoading();
+    const bool loading = editor.isLoading();
     const double toEnd = keyMs(editor, Qt::Key_End, Qt::ControlModifier, {});
     const double key = keyMs(editor, Qt::Key_X);
     std::printf("a note of 40,000 paragraphs (%.1f MB): shown %.0f ms; while it loads%s, Ctrl+End "

@@ -113,7 +113,7 @@ int runOnce(int argc, char** argv, const QString& file) {
         QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     const double keyMs = clock.nsecsElapsed() / 1e6;
     // A big note goes on loading after it is shown: until all of it is in.
-    while (form.document->isLoading() && clock.elapsed() < 600'000)
+    while (form.editor->isLoading() && clock.elapsed() < 600'000)
         QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     const double wholeMs = clock.nsecsElapsed() / 1e6;
     std::printf("%.1f %.1f %.1f %lld %d\n", shownMs, keyMs, wholeMs,

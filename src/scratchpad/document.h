@@ -10,12 +10,7 @@
 #include <optional>
 
 class Dialogs;
-class QObject;
-class QTextEdit;
-class QTimer;
-namespace rtf {
-class DocumentLoad;
-}
+class NotesEdit;
 
 // The Scratchpad's document: the file the editor's text belongs to, the caption that names it,
 // and the File commands over it. Knows the editor, the window's dialogs and a way to remember
@@ -38,7 +33,7 @@ public:
     static inline const QString Filter = QStringLiteral("Rich text files (*.rtf)");
     static inline const QString Extension = QStringLiteral("rtf");
 
-    ScratchpadDocument(QTextEdit& editor, Dialogs& dialogs, RememberName remember,
+    ScratchpadDocument(NotesEdit& editor, Dialogs& dialogs, RememberName remember,
                        CaptionChanged captionChanged = {});
     ~ScratchpadDocument();
     ScratchpadDocument(const ScratchpadDocument&) = delete;
@@ -60,21 +55,8 @@ public:
     // editor, the name and the caption stay as they were, so a later Save cannot write the old
     // text over the file that failed to load.
     //
-    // A big file is shown before all of it is in the editor: the first paragraphs at once, the
-    // rest appended after the end while the event loop is idle, never moving the caret or the
-    // selection. Meanwhile the notes can be read; the first edit (a key that is not only a
-    // move, a drop, a paste from the mouse) and everything that asks for the end (Ctrl+End, the
-    // scroll bar at its bottom) takes in the rest first, so that every change is made to the
-    // whole note, where the user made it, and can be undone. Commands do the same through
-    // whole(). The modified flag says only whether the user changed the notes.
+    // A big file comes in a step at a time (NotesEdit::load); the caption tells how far.
     void load(const QString& path);
-    // Whether a load is still appending the rest of a file.
-    bool isLoading() const { return loading_ != nullptr; }
-    // Appends what a load has left, showing its progress in the caption and keeping the window
-    // painted (user input waits) when that takes more than a moment; the notes are then whole.
-    void finishLoading();
-    // The editor holding the whole note: what commands that read all of it or change it use.
-    QTextEdit& whole();
 
     // Open: with unsaved changes, the close question first (Yes saves, and a cancelled or failed
     // save stops Open); then the open dialog, starting on the file last chosen there; then
@@ -107,15 +89,7 @@ private:
     // Returns false when the question about another program's change was answered No.
     bool write(bool askIfChangedOnDisk);
     bool changedOnDisk() const;
-    // Appends the rest of the file being loaded for about this long at most.
-    void append(qint64 nanoseconds);
-    // Ends a load once the notes are whole.
-    void endLoading();
-    // Ends a load that failed part way (no memory left for the rest).
-    void abandonLoad();
-    void showCaption();
-
-    QTextEdit& editor_;
+    NotesEdit& editor_;
     Dialogs& dialogs_;
     RememberName remember_;
     CaptionChanged captionChanged_;
@@ -127,12 +101,4 @@ private:
         FileIdentity identity;
     };
     std::optional<OnDisk> onDisk_;
-
-    std::unique_ptr<rtf::DocumentLoad> loading_;
-    std::unique_ptr<QTimer> loadTimer_;
-    std::unique_ptr<QObject> editGate_; // sees the editor's events while a load goes on
-    QMetaObject::Connection userEdits_;
-    bool appending_ = false;
-    bool changedWhileLoading_ = false;
-    int shownPercent_ = -1;
 };

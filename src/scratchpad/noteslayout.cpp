@@ -977,18 +977,6 @@ void NotesLayout::drawBullet(QPainter* painter, const PaintContext& context,
 NotesLayout* useNotesLayout(QTextDocument& document, QAbstractScrollArea* view) {
     auto* layout = new NotesLayout(&document);
     if (view) layout->followView(view->verticalScrollBar());
-    if (auto* editor = qobject_cast<QTextEdit*>(view))
-        QObject::connect(editor, &QTextEdit::cursorPositionChanged, layout, [layout, editor] {
-            if (editor->document() != layout->document()) return;
-            // The editor may have brought the caret into view before it told of the move, by
-            // estimated heights: then it is brought there again by the real ones.
-            const int position = editor->textCursor().position();
-            const QRectF caret = layout->caretRect(position).translated(
-                -editor->horizontalScrollBar()->value(), -editor->verticalScrollBar()->value());
-            const bool shown = editor->viewport()->rect().intersects(caret.toAlignedRect());
-            layout->layOutAbove(position, editor->viewport()->height());
-            if (shown) editor->ensureCursorVisible();
-        });
     document.setDocumentLayout(layout);
     return layout;
 }

@@ -175,6 +175,5 @@ private:
 };
 
 // Gives the document the notes' layout; with a view, one that keeps the view in place (see
-// followView), and, for an editor, that lays out the place of its caret as it moves (see
-// layOutAbove).
+// followView).
 NotesLayout* useNotesLayout(QTextDocument& document, QAbstractScrollArea* view = nullptr);

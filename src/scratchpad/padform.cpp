@@ -5,6 +5,7 @@
 #include "scratchpad/document.h"
 #include "scratchpad/editing.h"
 #include "scratchpad/format.h"
+#include "scratchpad/notesedit.h"
 #include "scratchpad/noteslayout.h"
 #include "scratchpad/printing.h"
 #include "scratchpad/search.h"
@@ -211,14 +212,14 @@ void showToolState(TForm1& form, const format::ToolState& state) {
 void applyColourItem(TForm1& form, QAction* TForm1::*item) {
     for (const ColourItem& colour : colourItems)
         if (colour.item == item)
-            format::mergeFormat(form.document->whole(), format::colourFormat(QColor(colour.rgb)));
+            format::mergeFormat(form.editor->whole(), format::colourFormat(QColor(colour.rgb)));
 }
 
 void buildEditor(TForm1& form) {
     form.edgroup = new QGroupBox(form.client);
     form.edgroup->setObjectName(QStringLiteral("edgroup"));
     form.editor = new NotesEdit(form.edgroup);
-    QTextEdit* editor = form.editor;
+    NotesEdit* editor = form.editor;
     editor->setObjectName(QStringLiteral("editor"));
     editor->setAccessibleName(QStringLiteral("Scratchpad"));
     // 11 pixels at 96 dpi is the layout's 8 points; in points, so that untouched text, the
@@ -234,7 +235,6 @@ void buildEditor(TForm1& form) {
     editor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     editor->setAcceptRichText(true);
-    useNotesLayout(*editor->document(), editor);
     layoutEditorGroup(form);
     installEventHook(form.client, [&form](QEvent* event) {
         if (event->type() == QEvent::Resize) layoutEditorGroup(form);
@@ -249,7 +249,7 @@ void buildEditor(TForm1& form) {
             MenuKeyRouter::combinationOf(*static_cast<QKeyEvent*>(event)) !=
                 QKeyCombination(Qt::ControlModifier, Qt::Key_Tab))
             return false;
-        form.editor->insertPlainText(QStringLiteral("\t"));
+        form.editor->whole().insertPlainText(QStringLiteral("\t"));
         return true;
     });
     Dialogs& dialogs = form.dialogs();
@@ -441,19 +441,19 @@ void TForm1::undoeClick(QObject*) {
     editor->undo();
 }
 void TForm1::cuteClick(QObject*) {
-    document->whole().cut();
+    editor->whole().cut();
 }
 void TForm1::copyeClick(QObject*) {
     editor->copy();
 }
 void TForm1::pasteeClick(QObject*) {
-    document->whole().paste();
+    editor->whole().paste();
 }
 void TForm1::deleteeClick(QObject*) {
-    deleteSelection(document->whole());
+    deleteSelection(editor->whole());
 }
 void TForm1::selectalleClick(QObject*) {
-    document->whole().selectAll();
+    editor->whole().selectAll();
 }
 
 void TForm1::cutpClick(QObject*) {
@@ -495,7 +495,7 @@ void TForm1::finddlgFind(QObject* Sender) {
         source = replacedlg;
     }
     const QString what = source->FindText();
-    const QString text = searchableText(*document->whole().document());
+    const QString text = searchableText(*editor->whole().document());
     const QTextCursor cursor = editor->textCursor();
     const qsizetype start = Sender == findnexte ? cursor.selectionEnd() : cursor.selectionStart();
     const qsizetype found = findText(text, what, start, text.size(), searchOptions(*source));
@@ -509,7 +509,7 @@ void TForm1::finddlgFind(QObject* Sender) {
 void TForm1::replacedlgReplace(QObject*) {
     replacedlg->CloseDialog();
     const qsizetype caret = replaceInDocument(
-        *document->whole().document(), replacedlg->FindText(), replacedlg->ReplaceText(),
+        *editor->whole().document(), replacedlg->FindText(), replacedlg->ReplaceText(),
         editor->textCursor().selectionStart(), searchOptions(*replacedlg),
         replacedlg->Options() & TFindDialog::frReplace ? ReplaceCount::One : ReplaceCount::All);
     if (caret < 0) return searchUnsuccessful(*this);
@@ -518,26 +518,25 @@ void TForm1::replacedlgReplace(QObject*) {
 }
 
 void TForm1::boldbutClick(QObject*) {
-    format::mergeFormat(document->whole(), format::flagFormat(format::Flag::Bold, boldbut->down()));
+    format::mergeFormat(editor->whole(), format::flagFormat(format::Flag::Bold, boldbut->down()));
 }
 void TForm1::italicbutClick(QObject*) {
-    format::mergeFormat(document->whole(),
+    format::mergeFormat(editor->whole(),
                         format::flagFormat(format::Flag::Italic, italicbut->down()));
 }
 void TForm1::underlinebutClick(QObject*) {
-    format::mergeFormat(document->whole(),
+    format::mergeFormat(editor->whole(),
                         format::flagFormat(format::Flag::Underline, underlinebut->down()));
 }
 
 void TForm1::bulletbutClick(QObject*) {
-    format::setBullets(document->whole().textCursor(), bulletbut->down());
+    format::setBullets(editor->whole().textCursor(), bulletbut->down());
 }
 
 void TForm1::justifybutClick(QObject*) {
-    format::setAlignment(document->whole().textCursor(), leftjusbut->down() ? rtf::Align::Left
-                                                         : rightjusbut->down()
-                                                             ? rtf::Align::Right
-                                                             : rtf::Align::Center);
+    format::setAlignment(editor->whole().textCursor(), leftjusbut->down()    ? rtf::Align::Left
+                                                       : rightjusbut->down() ? rtf::Align::Right
+                                                                             : rtf::Align::Center);
 }
 
 void TForm1::colorbutClick(QObject*) {
@@ -566,7 +565,7 @@ void TForm1::White1Click(QObject*) {
 
 void TForm1::fontsizeChange(QObject*) {
     if (const auto size = format::sizeFormat(format::sizeBoxNumber(fontsize->text())))
-        format::mergeFormat(document->whole(), *size);
+        format::mergeFormat(editor->whole(), *size);
 }
 
 void TForm1::fontsizeKeyPress(QObject*, QChar& Key) {
@@ -577,7 +576,7 @@ void TForm1::fontsizeKeyPress(QObject*, QChar& Key) {
 void TForm1::fonteClick(QObject*) {
     const format::ToolState state = format::readToolState(editor->textCursor());
     if (const auto font = dialogs().chooseFont(format::fontChoice(state)))
-        format::mergeFormat(document->whole(), format::fontFormat(*font, state));
+        format::mergeFormat(editor->whole(), format::fontFormat(*font, state));
 }
 
 void TForm1::editorSelectionChange(QObject*) {
@@ -595,7 +594,7 @@ QPrinter& currentPrinter(TForm1& form) {
 } // namespace
 
 void TForm1::printeClick(QObject*) {
-    printDocument(*document->whole().document(), currentPrinter(*this), document->DocumentName);
+    printDocument(*editor->whole().document(), currentPrinter(*this), document->DocumentName);
 }
 
 void TForm1::PrintSetup1Click(QObject*) {

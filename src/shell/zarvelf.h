@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calculator/calculator.h"
+#include "scratchpad/notesedit.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -161,7 +162,7 @@ public:
     QLineEdit* fontsize;
     TUpDown* fontupdn;
     QGroupBox* edgroup;
-    QTextEdit* editor;
+    NotesEdit* editor;
     QAction *opene, *savee, *savease, *closee, *printe, *PrintSetup1;
     QAction *undoe, *cute, *copye, *pastee, *deletee, *selectalle, *fonte, *finde, *findnexte,
         *replacee;

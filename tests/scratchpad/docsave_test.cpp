@@ -4,6 +4,7 @@
 // hold, and the notes and their modified flag with what the user must be told.
 #include "rtf/rtf.h"
 #include "scratchpad/document.h"
+#include "scratchpad/notesedit.h"
 #include "tests/common/savetesting.h"
 #include "widgets/dialogs.h"
 
@@ -64,7 +65,7 @@ public:
     }
 
     QTemporaryDir dir;
-    QTextEdit editor;
+    NotesEdit editor;
     ScriptedDialogs dialogs;
     QStringList remembered;
     ScratchpadDocument document{editor, dialogs,
@@ -285,7 +286,7 @@ TEST_F(SavingTest, AChangeByAnotherProgramIsOverwrittenOnlyWhenTheUserSaysSo) {
 // second is asked, and its own saves before do not count as another program's.
 TEST_F(SavingTest, TwoCopiesOnOneNoteDoNotSilentlyUndoEachOther) {
     const QString file = named("notes.rtf");
-    QTextEdit otherEditor;
+    NotesEdit otherEditor;
     ScriptedDialogs otherDialogs;
     ScratchpadDocument other{otherEditor, otherDialogs, [](const QString&) {}};
     other.load(file);

@@ -4,6 +4,7 @@
 #include "rtf/rtf.h"
 #include "scratchpad/document.h"
 #include "scratchpad/editing.h"
+#include "scratchpad/notesedit.h"
 #include "scratchpad/noteslayout.h"
 #include "shell/inifile.h"
 #include "widgets/dialogs.h"
@@ -72,7 +73,7 @@ protected:
     }
 
     QTemporaryDir dir;
-    QTextEdit editor;
+    NotesEdit editor;
     ScriptedDialogs dialogs;
     QStringList remembered; // every name written for the next start
     QStringList captions;   // every caption the document told of between commands
@@ -537,9 +538,9 @@ protected:
         return writeFile("big.rtf", rtf + "end}");
     }
     void loadToTheEnd() {
-        for (int turn = 0; turn < 100'000 && document.isLoading(); ++turn)
+        for (int turn = 0; turn < 100'000 && editor.isLoading(); ++turn)
             QCoreApplication::processEvents();
-        ASSERT_FALSE(document.isLoading());
+        ASSERT_FALSE(editor.isLoading());
     }
     QString wholeText() const {
         QString text;
@@ -552,7 +553,7 @@ protected:
 TEST_F(BigFileTest, ShowsTheStartThenAppendsTheRestWhileIdle) {
     const QString file = bigFile();
     document.load(file);
-    EXPECT_TRUE(document.isLoading());
+    EXPECT_TRUE(editor.isLoading());
     EXPECT_LT(editor.document()->blockCount(), paragraphs);
     EXPECT_EQ(editor.document()->firstBlock().text(), "line 0");
     const QRegularExpression loading("^Editor:" + QRegularExpression::escape(file) +
@@ -587,13 +588,13 @@ TEST_F(BigFileTest, ShowsTheStartThenAppendsTheRestWhileIdle) {
 TEST_F(BigFileTest, KeepsWhatIsTypedWhileLoadingAndSavesItAll) {
     const QString file = bigFile();
     document.load(file);
-    ASSERT_TRUE(document.isLoading());
+    ASSERT_TRUE(editor.isLoading());
     type("typed ");
     QCoreApplication::processEvents();
     EXPECT_TRUE(document.isModified());
     // Save finishes the load first and writes everything.
     EXPECT_TRUE(document.save());
-    EXPECT_FALSE(document.isLoading());
+    EXPECT_FALSE(editor.isLoading());
     EXPECT_FALSE(document.isModified());
     EXPECT_EQ(textOf(file), "typed " + wholeText());
 }
@@ -665,7 +666,7 @@ TEST_F(BigFileTest, EditsWhileLoadingLandAtTheCaretAndCanBeUndone) {
         // A few of the load's steps: the user acts on a part of the note.
         for (int i = 0; i < 3; ++i)
             QCoreApplication::processEvents();
-        ASSERT_TRUE(document.isLoading());
+        ASSERT_TRUE(editor.isLoading());
         QTextCursor caret(editor.document());
         if (c.where == AtParagraph10)
             caret = QTextCursor(editor.document()->findBlockByNumber(10));
@@ -680,7 +681,7 @@ TEST_F(BigFileTest, EditsWhileLoadingLandAtTheCaretAndCanBeUndone) {
             const QSignalBlocker quiet(editor.verticalScrollBar());
             editor.setTextCursor(caret);
             QCoreApplication::processEvents();
-            ASSERT_TRUE(document.isLoading());
+            ASSERT_TRUE(editor.isLoading());
             EXPECT_EQ(editor.textCursor().position(), at);
             caret.setPosition(at - c.selectedBefore);
             caret.setPosition(at, QTextCursor::KeepAnchor);
@@ -727,9 +728,9 @@ TEST_F(BigFileTest, TheViewShowsTheTopAfterOpenAndClose) {
 
 TEST_F(BigFileTest, OpeningAnotherFileStopsTheLoad) {
     document.load(bigFile());
-    ASSERT_TRUE(document.isLoading());
+    ASSERT_TRUE(editor.isLoading());
     named("small.rtf", "small");
-    EXPECT_FALSE(document.isLoading());
+    EXPECT_FALSE(editor.isLoading());
     QCoreApplication::processEvents();
     EXPECT_EQ(editor.document()->toPlainText(), "small");
 }

@@ -1,6 +1,6 @@
 // The notes' layout: lines where Qt's own document layout puts them, edits that lay out only
 // what they touched, big notes shown without laying out the rest.
-#include "scratchpad/editing.h"
+#include "scratchpad/notesedit.h"
 #include "scratchpad/noteslayout.h"
 
 #include <QClipboard>
@@ -570,7 +570,7 @@ TEST(NotesLayoutTest, LeavesAVeryLongParagraphToBeShown) {
 // Idle with the caret in a very long paragraph, the editor lays out nothing and has no work
 // waiting: painting it, blinking its caret and asking where the caret is use what is laid out.
 TEST(NotesLayoutTest, AnIdleCaretInAVeryLongParagraphCostsNothing) {
-    QTextEdit editor;
+    NotesEdit editor;
     editor.resize(400, 200);
     editor.show();
     auto* document = new QTextDocument(&editor);
@@ -588,11 +588,11 @@ TEST(NotesLayoutTest, AnIdleCaretInAVeryLongParagraphCostsNothing) {
         QCoreApplication::processEvents();
     ASSERT_FALSE(layout.layingOut());
     const qint64 laidOut = layout.blocksLaidOut();
-    const QRect where = editor.cursorRect();
+    const QRect where = editor.caretRect();
     EXPECT_TRUE(editor.viewport()->rect().contains(where));
     for (int blink = 0; blink < 4; ++blink) {
         editor.viewport()->repaint();
-        EXPECT_EQ(editor.cursorRect(), where);
+        EXPECT_EQ(editor.caretRect(), where);
         QCoreApplication::processEvents();
     }
     EXPECT_EQ(layout.blocksLaidOut(), laidOut);
@@ -661,7 +661,7 @@ TEST(NotesLayoutTest, KeepsTheViewOnItsTextWhileTheParagraphsAboveAreLaidOut) {
 // After an edit too big to lay out at once, the caret is in view as soon as the editor is idle,
 // and stays there while the background layout goes on.
 TEST(NotesLayoutTest, KeepsTheCaretInViewAfterABigEdit) {
-    QTextEdit editor;
+    NotesEdit editor;
     editor.resize(400, 200);
     editor.show();
     auto* document = new QTextDocument(&editor);

@@ -1,0 +1,355 @@
+#include "scratchpad/notesedit.h"
+
+#include "rtf/rtf.h"
+#include "scratchpad/editing.h"
+#include "scratchpad/noteslayout.h"
+#include "widgets/dialogs.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QMetaMethod>
+#include <QMimeData>
+#include <QPointer>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+namespace {
+
+// What a load builds before the editor shows the file: every file of up to this many
+// paragraphs loads at once, as in a few milliseconds.
+constexpr std::size_t shownAtOnce = 5000;
+// Each later step appends paragraphs in batches of this many for about this long, then lets
+// the editor take keys and paint.
+constexpr std::size_t batch = 256;
+constexpr qint64 stepNs = 8'000'000;
+// Taking in the rest at once (the first edit, Save, Find): after this long the caption shows
+// how far it is and the window is painted again, every paintNs. The rest of a note of 40,000
+// formatted paragraphs (8.6 MB of RTF) takes 0.4-0.5 s here (typing_bench).
+constexpr qint64 quietNs = 150'000'000;
+constexpr qint64 paintNs = 60'000'000;
+
+} // namespace
+
+NotesEdit::~NotesEdit() = default;
+
+FileIdentity NotesEdit::load(const QString& path) {
+    // Built detached and handed over: far faster than filling the shown document, and a failed
+    // load leaves the notes as they were.
+    auto notes = std::make_unique<QTextDocument>(this);
+    notes->setDefaultFont(document()->defaultFont());
+    auto loading = std::make_unique<rtf::DocumentLoad>(path, *notes);
+    loading->step(shownAtOnce);
+    NotesLayout* layout = useNotesLayout(*notes, this);
+    if (!loading->done()) layout->holdBackgroundLayout(true);
+    // Laid out once, at the editor's width, when the editor first asks where the caret is.
+    notes->setPageSize(document()->pageSize());
+    endLoading();
+    // The editor deletes only the document it made itself; the ones loaded here are its
+    // children and would otherwise pile up, one per load.
+    const QPointer<QTextDocument> previous = document();
+    setDocument(notes.release());
+    if (previous && previous->parent() == this) delete previous;
+    moveCursor(QTextCursor::Start);
+    // The view shows the top of the new note, wherever it was in the last one.
+    verticalScrollBar()->setValue(0);
+    horizontalScrollBar()->setValue(0);
+    document()->setModified(false);
+    const FileIdentity read = loading->identity();
+    if (!loading->done()) {
+        loading_ = std::move(loading);
+        changedWhileLoading_ = false;
+        toldPercent_ = loadedPercent();
+        userEdits_ = connect(document(), &QTextDocument::contentsChange, loadTimer_, [this] {
+            if (!appending_) changedWhileLoading_ = true;
+        });
+        loadTimer_->start(0);
+    }
+    return read;
+}
+
+int NotesEdit::loadedPercent() const {
+    return loading_ ? std::min(99, int(loading_->progress() * 100)) : 100;
+}
+
+void NotesEdit::tellProgress() {
+    const int percent = loadedPercent();
+    if (percent == toldPercent_) return;
+    toldPercent_ = percent;
+    emit loadProgressed();
+}
+
+void NotesEdit::finishLoading() {
+    // Asked from within a step (the view told of the note's new size): the step goes on.
+    if (appending_) return;
+    QElapsedTimer clock;
+    clock.start();
+    while (loading_) {
+        append(paintNs);
+        if (loading_ && clock.nsecsElapsed() > quietNs) {
+            // Long enough to be noticed: say how far it is and paint; keys and clicks wait.
+            tellProgress();
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        }
+    }
+}
+
+NotesEdit& NotesEdit::whole() {
+    finishLoading();
+    return *this;
+}
+
+void NotesEdit::append(qint64 nanoseconds) {
+    // A step of the timer's may come while taking in the rest paints the window.
+    if (!loading_ || appending_) return;
+    appending_ = true;
+    // Added after the end, the paragraphs would carry along a caret or a selection's end that
+    // sits there; they stay where the user put them.
+    const QTextCursor before = textCursor();
+    const int anchor = before.anchor(), position = before.position();
+    QElapsedTimer clock;
+    clock.start();
+    bool done = false;
+    try {
+        do
+            done = loading_->step(batch);
+        while (!done && clock.nsecsElapsed() < nanoseconds);
+    } catch (...) {
+        appending_ = false;
+        abandonLoad();
+        throw;
+    }
+    const QTextCursor after = textCursor();
+    if (after.anchor() != anchor || after.position() != position) {
+        QScrollBar* bar = verticalScrollBar();
+        const int top = bar->value();
+        QTextCursor back = after;
+        back.setPosition(anchor);
+        back.setPosition(position, QTextCursor::KeepAnchor);
+        setTextCursor(back);
+        bar->setValue(top);
+    }
+    appending_ = false;
+    document()->setModified(changedWhileLoading_);
+    if (done)
+        endLoading();
+    else
+        tellProgress();
+}
+
+void NotesEdit::abandonLoad() {
+    endLoading();
+    document()->setModified(true);
+    emit loadAbandoned();
+}
+
+void NotesEdit::endLoading() {
+    if (!loading_) return;
+    loadTimer_->stop();
+    disconnect(userEdits_);
+    loading_.reset();
+    if (NotesLayout* layout = notesLayout()) layout->holdBackgroundLayout(false);
+    tellProgress();
+}
+
+bool NotesEdit::event(QEvent* event) {
+    if (loading_ && asksForWholeNote(*event)) guardedFor(this, [this] { finishLoading(); });
+    return QTextEdit::event(event);
+}
+
+bool NotesEdit::viewportEvent(QEvent* event) {
+    if (loading_ && asksForWholeNote(*event)) guardedFor(this, [this] { finishLoading(); });
+    return QTextEdit::viewportEvent(event);
+}
+
+void NotesEdit::caretMoved() {
+    NotesLayout* layout = notesLayout();
+    if (!layout) return;
+    // The editor may have brought the caret into view before it told of the move, by estimated
+    // heights: then it is brought there again by the real ones.
+    const bool shown = viewport()->rect().intersects(caretRect());
+    layout->layOutAbove(textCursor().position(), viewport()->height());
+    if (shown) ensureCursorVisible();
+}
+
+void NotesEdit::insertFromMimeData(const QMimeData* source) {
+    // Rich text and Markdown take Qt's own way in; plain text is all the rest takes.
+    const bool rich =
+        source &&
+        ((acceptRichText() &&
+          (source->hasHtml() || source->hasFormat(QStringLiteral("application/x-qrichtext")))) ||
+         source->formats().value(0) == QStringLiteral("text/markdown"));
+    if (!source || rich || !source->hasText()) {
+        QTextEdit::insertFromMimeData(source);
+        return;
+    }
+    // The text is fetched once: from another program, each fetch is a transfer.
+    QMimeData plain;
+    QString text = source->text();
+    breakLongLines(text);
+    plain.setText(text);
+    QTextEdit::insertFromMimeData(&plain);
+}
+
+NotesEdit::NotesEdit(QWidget* parent) : QTextEdit(parent), loadTimer_(new QTimer(this)) {
+    useNotesLayout(*document(), this);
+    connect(loadTimer_, &QTimer::timeout, this,
+            [this] { guardedFor(this, [this] { append(stepNs); }); });
+    // The scroll bar at its bottom shows the end: the real one.
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
+        if (loading_ && value > 0 && value == verticalScrollBar()->maximum())
+            guardedFor(this, [this] { finishLoading(); });
+    });
+    connect(this, &QTextEdit::cursorPositionChanged, this, &NotesEdit::caretMoved);
+    // Qt's editor keeps its caret in view and repaints it where its paragraph's own layout puts
+    // it; in a paragraph laid out in pieces that layout holds no lines, and the editor would
+    // take the paragraph's top for the caret. Its request to be shown comes here instead.
+    for (QObject* child : children()) {
+        const QMetaObject* meta = child->metaObject();
+        const int request = meta->indexOfSignal("visibilityRequest(QRectF)");
+        const int update = meta->indexOfSignal("updateRequest(QRectF)");
+        if (request < 0 || update < 0) continue;
+        QObject::disconnect(child, meta->method(request), nullptr, QMetaMethod());
+        const QMetaObject* own = metaObject();
+        QObject::connect(child, meta->method(request), this,
+                         own->method(own->indexOfSlot("makeVisible(QRectF)")));
+        QObject::connect(child, meta->method(update), this,
+                         own->method(own->indexOfSlot("repaintCaret()")));
+        break;
+    }
+}
+
+NotesLayout* NotesEdit::notesLayout() const {
+    return qobject_cast<NotesLayout*>(document()->documentLayout());
+}
+
+bool NotesEdit::inLongParagraph(int position) const {
+    const NotesLayout* layout = notesLayout();
+    return layout && layout->isPiecedAt(position);
+}
+
+QRect NotesEdit::caretRect() const {
+    const NotesLayout* layout = notesLayout();
+    if (!layout) return cursorRect();
+    return layout->caretRect(textCursor().position())
+        .translated(-horizontalScrollBar()->value(), -verticalScrollBar()->value())
+        .toAlignedRect();
+}
+
+void NotesEdit::makeVisible(const QRectF& rect) {
+    QRectF target = rect;
+    const int caret = textCursor().position();
+    if (inLongParagraph(caret)) target = notesLayout()->caretRect(caret).adjusted(-5, 0, 5, 0);
+    QScrollBar* bar = verticalScrollBar();
+    const int top = int(std::floor(target.top()));
+    const int bottom = int(std::ceil(target.bottom()));
+    if (top < bar->value())
+        bar->setValue(top);
+    else if (bottom > bar->value() + viewport()->height())
+        bar->setValue(bottom - viewport()->height());
+    QScrollBar* across = horizontalScrollBar();
+    if (target.left() < across->value())
+        across->setValue(int(target.left()));
+    else if (target.right() > across->value() + viewport()->width())
+        across->setValue(int(std::ceil(target.right())) - viewport()->width());
+}
+
+void NotesEdit::repaintCaret() {
+    if (inLongParagraph(textCursor().position()))
+        viewport()->update(caretRect().adjusted(-2, -2, 2, 2));
+}
+
+QVariant NotesEdit::inputMethodQuery(Qt::InputMethodQuery query) const {
+    if (query == Qt::ImCursorRectangle && inLongParagraph(textCursor().position()))
+        return QRectF(caretRect().translated(viewport()->pos()));
+    return QTextEdit::inputMethodQuery(query);
+}
+
+void NotesEdit::keyPressEvent(QKeyEvent* event) {
+    if (moveInLongParagraph(event)) {
+        event->accept();
+        return;
+    }
+    QTextEdit::keyPressEvent(event);
+}
+
+bool NotesEdit::moveInLongParagraph(QKeyEvent* event) {
+    NotesLayout* layout = notesLayout();
+    if (!layout) return false;
+    QTextCursor cursor = textCursor();
+    const int position = cursor.position();
+    const QTextBlock block = cursor.block();
+    if (event->matches(QKeySequence::Delete) && !cursor.hasSelection() &&
+        inLongParagraph(position) && position < block.position() + block.length() - 1) {
+        cursor.setPosition(layout->characterStep(position, 1), QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+        return true;
+    }
+    enum Kind { Down, Up, PageDown, PageUp, LineStart, LineEnd, Next, Previous };
+    static const struct {
+        QKeySequence::StandardKey move, select;
+        Kind kind;
+    } keys[] = {
+        {QKeySequence::MoveToNextLine, QKeySequence::SelectNextLine, Down},
+        {QKeySequence::MoveToPreviousLine, QKeySequence::SelectPreviousLine, Up},
+        {QKeySequence::MoveToNextPage, QKeySequence::SelectNextPage, PageDown},
+        {QKeySequence::MoveToPreviousPage, QKeySequence::SelectPreviousPage, PageUp},
+        {QKeySequence::MoveToStartOfLine, QKeySequence::SelectStartOfLine, LineStart},
+        {QKeySequence::MoveToEndOfLine, QKeySequence::SelectEndOfLine, LineEnd},
+        {QKeySequence::MoveToNextChar, QKeySequence::SelectNextChar, Next},
+        {QKeySequence::MoveToPreviousChar, QKeySequence::SelectPreviousChar, Previous},
+    };
+    const auto key = std::find_if(std::begin(keys), std::end(keys), [&](const auto& k) {
+        return event->matches(k.move) || event->matches(k.select);
+    });
+    if (key == std::end(keys)) return false;
+    const bool select = event->matches(key->select);
+    const bool vertical = key->kind <= PageUp;
+    // The caret's paragraph, or for a move by lines the one it goes into.
+    bool involved = inLongParagraph(position);
+    if (vertical && !involved) {
+        const QTextBlock next =
+            key->kind == Down || key->kind == PageDown ? block.next() : block.previous();
+        involved = next.isValid() && inLongParagraph(next.position());
+    }
+    if (!involved) return false;
+    if (!vertical || movedTo_ != position) wantedX_ = layout->caretRect(position).x();
+    int target = position;
+    switch (key->kind) {
+    case Down:
+    case Up:
+        target = layout->lineMove(position, key->kind == Down ? 1 : -1, wantedX_);
+        break;
+    case PageDown:
+    case PageUp: {
+        const int page = std::max(1, viewport()->height() - 10) * (key->kind == PageDown ? 1 : -1);
+        const QRectF caret = layout->caretRect(position);
+        target = layout->hitTest(QPointF(wantedX_, caret.center().y() + page), Qt::FuzzyHit);
+        verticalScrollBar()->setValue(verticalScrollBar()->value() + page);
+        break;
+    }
+    case LineStart:
+    case LineEnd:
+        target = layout->lineEdge(position, key->kind == LineEnd);
+        break;
+    case Next:
+    case Previous:
+        // A selection given up by a move goes to its end on that side.
+        if (!select && cursor.hasSelection())
+            target = key->kind == Next ? cursor.selectionEnd() : cursor.selectionStart();
+        else
+            target = layout->characterStep(position, key->kind == Next ? 1 : -1);
+        break;
+    }
+    cursor.setPosition(std::max(0, target),
+                       select ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor);
+    setTextCursor(cursor);
+    movedTo_ = vertical ? cursor.position() : -1;
+    return true;
+}
