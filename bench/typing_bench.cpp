@@ -56,7 +56,7 @@ double keyMs(QWidget& editor, Qt::Key key, Qt::KeyboardModifiers modifiers = {},
     return clock.nsecsElapsed() / 1e6;
 }
 
-double medianKeyMs(QTextEdit& editor, int position) {
+double medianKeyMs(NotesEdit& editor, int position) {
     QTextCursor cursor = editor.textCursor();
     cursor.setPosition(position);
     editor.setTextCursor(cursor);
@@ -68,7 +68,7 @@ double medianKeyMs(QTextEdit& editor, int position) {
     return times[times.size() / 2];
 }
 
-double medianKeyMs(QTextEdit& editor, QTextCursor::MoveOperation where) {
+double medianKeyMs(NotesEdit& editor, QTextCursor::MoveOperation where) {
     QTextCursor cursor = editor.textCursor();
     cursor.movePosition(where);
     return medianKeyMs(editor, cursor.position());
@@ -82,12 +82,11 @@ double cpuSeconds() {
 }
 
 // An editor as the Scratchpad's, showing notes.
-void show(QTextEdit& editor, QTextDocument* notes) {
+void show(NotesEdit& editor, QTextDocument* notes) {
     editor.resize(500, 100);
     editor.show();
     editor.setFocus();
-    useNotesLayout(*notes, &editor);
-    editor.setDocument(notes);
+    editor.setNotes(notes);
     QApplication::processEvents();
 }
 
@@ -173,7 +172,7 @@ int main(int argc, char** argv) {
         QTextDocument source;
         if (mb > 0) QTextCursor(&source).insertText(generate(qsizetype(mb * 1e6)));
         const QByteArray rtf = rtf::writeRtf(source);
-        QTextEdit editor;
+        NotesEdit editor;
         auto* notes = new QTextDocument(&editor);
         rtf::readRtf(rtf, *notes);
         show(editor, notes);

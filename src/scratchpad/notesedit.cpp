@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <utility>
 
 namespace {
 
@@ -46,7 +47,7 @@ FileIdentity NotesEdit::load(const QString& path) {
     notes->setDefaultFont(document()->defaultFont());
     auto loading = std::make_unique<rtf::DocumentLoad>(path, *notes);
     loading->step(shownAtOnce);
-    NotesLayout* layout = useNotesLayout(*notes, this);
+    NotesLayout* layout = layOut(*notes);
     if (!loading->done()) layout->holdBackgroundLayout(true);
     // Laid out once, at the editor's width, when the editor first asks where the caret is.
     notes->setPageSize(document()->pageSize());
@@ -168,6 +169,41 @@ bool NotesEdit::viewportEvent(QEvent* event) {
     return QTextEdit::viewportEvent(event);
 }
 
+NotesLayout* NotesEdit::layOut(QTextDocument& notes) {
+    auto* layout = qobject_cast<NotesLayout*>(notes.documentLayout());
+    if (!layout) layout = useNotesLayout(notes);
+    connect(layout, &NotesLayout::paragraphResized, this, &NotesEdit::paragraphResized,
+            Qt::UniqueConnection);
+    connect(layout, &NotesLayout::heightsSettled, this, &NotesEdit::keepView, Qt::UniqueConnection);
+    return layout;
+}
+
+void NotesEdit::setNotes(QTextDocument* notes) {
+    layOut(*notes);
+    setDocument(notes);
+}
+
+void NotesEdit::paragraphResized(qreal bottom, qreal change) {
+    if (sender() != document()->documentLayout()) return;
+    // A paragraph above the view that grows or shrinks would move what the view shows. The
+    // view's top counts the changes not yet followed.
+    if (bottom > verticalScrollBar()->value() + viewShift_) return;
+    viewShift_ += change;
+    if (!shiftQueued_) {
+        shiftQueued_ = true;
+        QMetaObject::invokeMethod(this, &NotesEdit::keepView, Qt::QueuedConnection);
+    }
+}
+
+void NotesEdit::keepView() {
+    shiftQueued_ = false;
+    const qreal shift = std::exchange(viewShift_, 0);
+    if (shift == 0) return;
+    shifting_ = true;
+    verticalScrollBar()->setValue(verticalScrollBar()->value() + int(std::lround(shift)));
+    shifting_ = false;
+}
+
 void NotesEdit::caretMoved() {
     NotesLayout* layout = notesLayout();
     if (!layout) return;
@@ -198,7 +234,12 @@ void NotesEdit::insertFromMimeData(const QMimeData* source) {
 }
 
 NotesEdit::NotesEdit(QWidget* parent) : QTextEdit(parent), loadTimer_(new QTimer(this)) {
-    useNotesLayout(*document(), this);
+    layOut(*document());
+    // Whoever else moves the view (the caret made visible, a new note shown at its top) places
+    // it by the heights as they are now: the changes still waiting are counted in already.
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        if (!shifting_) viewShift_ = 0;
+    });
     connect(loadTimer_, &QTimer::timeout, this,
             [this] { guardedFor(this, [this] { append(stepNs); }); });
     // The scroll bar at its bottom shows the end: the real one.

@@ -10,6 +10,7 @@
 class NotesLayout;
 class QKeyEvent;
 class QMimeData;
+class QTextDocument;
 class QTimer;
 namespace rtf {
 class DocumentLoad;
@@ -52,6 +53,9 @@ public:
     // The editor holding the whole note: what commands that read all of it or change it use.
     NotesEdit& whole();
 
+    // Shows notes, given the notes' layout if they have none.
+    void setNotes(QTextDocument* notes);
+
     // Where the caret is drawn, in the viewport.
     QRect caretRect() const;
 
@@ -82,6 +86,11 @@ private:
     void tellProgress();
     // Lays out the caret's place before the editor looks at it (NotesLayout::layOutAbove).
     void caretMoved();
+    // Gives notes their layout, whose changes of height above the view the view follows.
+    NotesLayout* layOut(QTextDocument& notes);
+    void paragraphResized(qreal bottom, qreal change);
+    // Moves the view by the heights changed above it, to show the same text.
+    void keepView();
     NotesLayout* notesLayout() const;
     bool inLongParagraph(int position) const;
     // Moves the caret for a key that moves it in or into a very long paragraph.
@@ -96,4 +105,7 @@ private:
     bool appending_ = false;
     bool changedWhileLoading_ = false;
     int toldPercent_ = -1;
+    qreal viewShift_ = 0; // the change of height above the view not yet followed
+    bool shiftQueued_ = false;
+    bool shifting_ = false;
 };

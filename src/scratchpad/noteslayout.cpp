@@ -484,7 +484,7 @@ void NotesLayout::documentChanged(int from, int charsRemoved, int charsAdded) {
             ? top(last) + toPixels(last.lineCount())
             : everywhere;
     emit update(QRectF(0, changedTop, everywhere, changedBottom - changedTop));
-    keepView();
+    emit heightsSettled();
 }
 
 void NotesLayout::startBackgroundLayout() {
@@ -527,43 +527,19 @@ void NotesLayout::timerEvent(QTimerEvent* event) {
     }
     if (changedTop >= 0) {
         reportSize();
-        keepView();
+        emit heightsSettled();
         emit update(QRectF(0, changedTop, everywhere, everywhere));
     }
-}
-
-void NotesLayout::followView(QScrollBar* bar) {
-    view_ = bar;
-    // Whoever else moves the view (the caret made visible, a new note shown at its top) places
-    // it by the heights as they are now: the shifts still waiting are counted in already.
-    connect(bar, &QScrollBar::valueChanged, this, [this] {
-        if (!shifting_) viewShift_ = 0;
-    });
 }
 
 void NotesLayout::setHeight(QTextBlock& block, int units) const {
     const int old = block.lineCount();
     if (units == old) return;
-    // A paragraph above the view that grows or shrinks would move what the view shows.
-    // The view's top counts the shifts not yet applied.
-    if (view_ && !drawing_ && top(block) + toPixels(old) <= view_->value() + viewShift_) {
-        viewShift_ += toPixels(units - old);
-        if (!shiftQueued_) {
-            shiftQueued_ = true;
-            QMetaObject::invokeMethod(const_cast<NotesLayout*>(this), &NotesLayout::keepView,
-                                      Qt::QueuedConnection);
-        }
-    }
+    // What a paint lays out is in view: a view keeps its place only for the rest.
+    if (!drawing_)
+        emit const_cast<NotesLayout*>(this)->paragraphResized(top(block) + toPixels(old),
+                                                              toPixels(units - old));
     block.setLineCount(units);
-}
-
-void NotesLayout::keepView() {
-    shiftQueued_ = false;
-    const qreal shift = std::exchange(viewShift_, 0);
-    if (!view_ || shift == 0) return;
-    reportSize();
-    const QScopedValueRollback shifting(shifting_, true);
-    view_->setValue(view_->value() + int(std::lround(shift)));
 }
 
 void NotesLayout::layOutAbove(int position, qreal height) {
@@ -974,9 +950,8 @@ void NotesLayout::drawBullet(QPainter* painter, const PaintContext& context,
     painter->restore();
 }
 
-NotesLayout* useNotesLayout(QTextDocument& document, QAbstractScrollArea* view) {
+NotesLayout* useNotesLayout(QTextDocument& document) {
     auto* layout = new NotesLayout(&document);
-    if (view) layout->followView(view->verticalScrollBar());
     document.setDocumentLayout(layout);
     return layout;
 }

@@ -3,14 +3,11 @@
 #include <QAbstractTextDocumentLayout>
 #include <QBasicTimer>
 #include <QFont>
-#include <QPointer>
-#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextOption>
 
 #include <vector>
 
-class QAbstractScrollArea;
 class QTextLayout;
 
 // The layout of the notes in the Scratchpad's editor: paragraphs one under another, each laid
@@ -52,9 +49,6 @@ public:
     // How many paragraphs have been laid out since the layout was made (a paragraph laid out
     // again counts again).
     qint64 blocksLaidOut() const { return laidOut_; }
-    // Keeps what the view of bar shows in place when paragraphs above it are laid out and
-    // change height (the bar's value is the view's top in the document, as in QTextEdit).
-    void followView(QScrollBar* bar);
     // Lays out the paragraph at position and those above it over height pixels: what a view
     // shows when it brings position into sight from below. A view that follows a caret asks
     // this before it looks where the caret is, so that what it then shows does not move as it
@@ -85,6 +79,14 @@ public:
     // too big for it would keep the layouts of what it laid out meanwhile, hundreds of bytes
     // a paragraph. Released, it lays out what is waiting.
     void holdBackgroundLayout(bool hold);
+
+signals:
+    // A paragraph whose bottom was at bottom grew or shrank by change (not while drawing: what
+    // a paint lays out is in view). A view above which it happened moves by change to keep
+    // showing the same text, once the heights have settled.
+    void paragraphResized(qreal bottom, qreal change);
+    // An edit, or a slice of the background layout, has set the heights it changes.
+    void heightsSettled();
 
 protected:
     void documentChanged(int from, int charsRemoved, int charsAdded) override;
@@ -142,7 +144,6 @@ private:
     // once, or after the paint when drawing.
     void sizeMayHaveChanged() const;
     void setHeight(QTextBlock& block, int units) const;
-    void keepView();
 
     // What the lines of every paragraph depend on.
     struct Settings {
@@ -166,14 +167,9 @@ private:
     int backgroundFrom_ = 0;
     bool held_ = false;
     QBasicTimer background_;
-    QPointer<QScrollBar> view_;
-    mutable qreal viewShift_ = 0;
-    mutable bool shiftQueued_ = false;
     mutable bool sizeQueued_ = false;
-    bool shifting_ = false;
     bool drawing_ = false;
 };
 
-// Gives the document the notes' layout; with a view, one that keeps the view in place (see
-// followView).
-NotesLayout* useNotesLayout(QTextDocument& document, QAbstractScrollArea* view = nullptr);
+// Gives the document the notes' layout.
+NotesLayout* useNotesLayout(QTextDocument& document);

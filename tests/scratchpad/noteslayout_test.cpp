@@ -113,7 +113,7 @@ TEST(NotesLayoutTest, AsksForAWholeRepaintWhenAViewTakesTheNote) {
     view.show();
     QTextDocument document;
     QTextCursor(&document).insertText(QStringLiteral("a loaded note"));
-    useNotesLayout(document, &view);
+    useNotesLayout(document);
     document.setPageSize(view.document()->pageSize());
     QList<QRectF> updates;
     QObject::connect(document.documentLayout(), &QAbstractTextDocumentLayout::update,
@@ -464,8 +464,7 @@ TEST(NotesLayoutTest, KeysInAVeryLongParagraphActAtTheCaretInView) {
     editor.show();
     auto* document = new QTextDocument(&editor);
     writeLongParagraph(*document, 20'000);
-    useNotesLayout(*document, &editor);
-    editor.setDocument(document);
+    editor.setNotes(document);
     QCoreApplication::processEvents();
     QTextCursor caret(document);
     caret.setPosition(document->findBlockByNumber(1).position() + 50'000);
@@ -576,8 +575,7 @@ TEST(NotesLayoutTest, AnIdleCaretInAVeryLongParagraphCostsNothing) {
     auto* document = new QTextDocument(&editor);
     const QString longOne = QStringLiteral("allotment beans compost frost garden ").repeated(5000);
     QTextCursor(document).insertText(paragraphs(10) + QChar(QChar::ParagraphSeparator) + longOne);
-    useNotesLayout(*document, &editor);
-    editor.setDocument(document);
+    editor.setNotes(document);
     NotesLayout& layout = notesLayout(*document);
     editor.setFocus();
     QCoreApplication::processEvents();
@@ -632,7 +630,7 @@ namespace {
 // Paragraphs above the view laid out after it moved there (the background layout, after
 // Ctrl+End) change height; the view goes on showing the same text.
 TEST(NotesLayoutTest, KeepsTheViewOnItsTextWhileTheParagraphsAboveAreLaidOut) {
-    QTextEdit editor;
+    NotesEdit editor;
     editor.resize(400, 200);
     editor.show();
     auto* document = new QTextDocument(&editor);
@@ -642,8 +640,7 @@ TEST(NotesLayoutTest, KeepsTheViewOnItsTextWhileTheParagraphsAboveAreLaidOut) {
         text += QStringLiteral("paragraph %1 ").arg(i) + QStringLiteral("word ").repeated(i % 37) +
                 QChar(QChar::ParagraphSeparator);
     QTextCursor(document).insertText(text);
-    useNotesLayout(*document, &editor);
-    editor.setDocument(document);
+    editor.setNotes(document);
     editor.moveCursor(QTextCursor::End);
     NotesLayout& layout = notesLayout(*document);
     ASSERT_TRUE(layout.layingOut());
@@ -666,8 +663,7 @@ TEST(NotesLayoutTest, KeepsTheCaretInViewAfterABigEdit) {
     editor.show();
     auto* document = new QTextDocument(&editor);
     QTextCursor(document).insertText(QStringLiteral("A short note.\nIts second line."));
-    useNotesLayout(*document, &editor);
-    editor.setDocument(document);
+    editor.setNotes(document);
     NotesLayout& layout = notesLayout(*document);
     QString lines;
     for (int i = 0; i < 50'000; ++i)
