@@ -1,6 +1,7 @@
 #include "scratchpad/notesedit.h"
 
 #include "rtf/rtf.h"
+#include "scratchpad/bignotes.h"
 #include "scratchpad/editing.h"
 #include "scratchpad/noteslayout.h"
 #include "widgets/dialogs.h"
@@ -21,22 +22,11 @@
 #include <iterator>
 #include <utility>
 
-namespace {
-
-// What a load builds before the editor shows the file: every file of up to this many
-// paragraphs loads at once, as in a few milliseconds.
-constexpr std::size_t shownAtOnce = 5000;
-// Each later step appends paragraphs in batches of this many for about this long, then lets
-// the editor take keys and paint.
-constexpr std::size_t batch = 256;
-constexpr qint64 stepNs = 8'000'000;
-// Taking in the rest at once (the first edit, Save, Find): after this long the caption shows
-// how far it is and the window is painted again, every paintNs. The rest of a note of 40,000
-// formatted paragraphs (8.6 MB of RTF) takes 0.4-0.5 s here (typing_bench).
-constexpr qint64 quietNs = 150'000'000;
-constexpr qint64 paintNs = 60'000'000;
-
-} // namespace
+using bignotes::batch;
+using bignotes::paintNs;
+using bignotes::quietNs;
+using bignotes::shownAtOnce;
+using bignotes::stepNs;
 
 NotesEdit::~NotesEdit() = default;
 

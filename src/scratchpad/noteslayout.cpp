@@ -1,17 +1,16 @@
 #include "scratchpad/noteslayout.h"
 
-#include <QAbstractScrollArea>
+#include "scratchpad/bignotes.h"
+
 #include <QElapsedTimer>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QScopedValueRollback>
-#include <QScrollBar>
 #include <QStyle>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextEdit>
 #include <QTextFrame>
 #include <QTextLayout>
 #include <QTextList>
@@ -29,25 +28,11 @@ namespace {
 // Heights are summed in the block map as whole numbers of quarter pixels: fine enough to keep
 // Qt's fractional line heights, room for 500 million pixels of notes.
 constexpr qreal UnitsPerPixel = 4;
-// An edit of up to this many paragraphs is laid out at once; a bigger one is estimated and
-// laid out when shown or by the background layout.
-constexpr int blocksLaidOutAtOnce = 64;
-// The background layout gives back the event loop after this long.
-constexpr qint64 backgroundSliceNs = 4'000'000;
-// Longer paragraphs, some 15 ms of layout and up to a quarter of a second each, are left to
-// be laid out as they come into view: in the background they would hold up every key.
-constexpr int backgroundLongest = 1 << 16;
-// A paragraph longer than this is laid out in pieces of its lines, each its own QTextLayout:
-// Qt lays out a paragraph whole at every edit of it (a million characters: 0.2 s a key), and
-// works out its characters' properties again for every caret place it is asked about (0.1 s at
-// every blink of a caret in it). An edit lays out again the piece it falls in and the one
-// before, and the next ones only while their first line moves; the paragraph's own QTextLayout
-// holds no lines. The pieces' lines are the lines Qt makes of the whole paragraph: a piece ends
-// where a line starts, each piece is laid out with enough of the text after it to break its
-// last line as the whole paragraph would.
-constexpr int piecedLongest = backgroundLongest;
-constexpr int pieceChars = 8192;
-constexpr int pieceLookAhead = 4096;
+using bignotes::backgroundLongest;
+using bignotes::backgroundSliceNs;
+using bignotes::pieceChars;
+using bignotes::piecedLongest;
+using bignotes::pieceLookAhead;
 
 } // namespace
 
@@ -448,7 +433,8 @@ void NotesLayout::documentChanged(int from, int charsRemoved, int charsAdded) {
     // on) is estimated and laid out as it is shown or by the background layout.
     bool small = false;
     int count = 0;
-    for (QTextBlock b = first; b.isValid() && count <= blocksLaidOutAtOnce; b = b.next(), ++count)
+    for (QTextBlock b = first; b.isValid() && count <= bignotes::laidOutAtOnce;
+         b = b.next(), ++count)
         if (b == last) {
             small = true;
             break;
@@ -488,7 +474,8 @@ void NotesLayout::documentChanged(int from, int charsRemoved, int charsAdded) {
 }
 
 void NotesLayout::startBackgroundLayout() {
-    if (!held_ && document()->blockCount() <= backgroundLayoutBlocks && !background_.isActive())
+    if (!held_ && document()->blockCount() <= bignotes::backgroundParagraphs &&
+        !background_.isActive())
         background_.start(0, this);
 }
 
@@ -506,7 +493,7 @@ void NotesLayout::timerEvent(QTimerEvent* event) {
         return;
     }
     // A note that grew past the limit (a load going on) is laid out as it is shown.
-    if (document()->blockCount() > backgroundLayoutBlocks) {
+    if (document()->blockCount() > bignotes::backgroundParagraphs) {
         background_.stop();
         return;
     }

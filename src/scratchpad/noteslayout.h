@@ -21,8 +21,8 @@ class QTextLayout;
 // height and the height above a paragraph are found in O(log n), and an edit updates one entry.
 // A paragraph not laid out yet counts with a height estimated from its length until it is; the
 // rest are laid out a slice at a time while the event loop is idle, for notes of up to
-// backgroundLayoutBlocks paragraphs (past that, as they come into view), except paragraphs too
-// long to lay out within a slice, which wait to be shown.
+// bignotes::backgroundParagraphs paragraphs (past that, as they come into view), except paragraphs
+// too long to lay out within a slice, which wait to be shown.
 //
 // It draws what the notes hold: paragraphs with their alignment, indents, margins and list
 // bullets, character formats, selections and the caret. Tables and other frames, which only a
@@ -30,7 +30,6 @@ class QTextLayout;
 class NotesLayout : public QAbstractTextDocumentLayout {
     Q_OBJECT
 public:
-    static constexpr int backgroundLayoutBlocks = 200'000;
     // A piece of a very long paragraph's lines (noteslayout.cpp).
     struct Piece;
 
