@@ -25,9 +25,6 @@
 
 namespace {
 
-// Heights are summed in the block map as whole numbers of quarter pixels: fine enough to keep
-// Qt's fractional line heights, room for 500 million pixels of notes.
-constexpr qreal UnitsPerPixel = 4;
 using bignotes::backgroundLongest;
 using bignotes::backgroundSliceNs;
 using bignotes::pieceChars;
@@ -76,14 +73,48 @@ QList<QTextLayout::FormatRange> formatsIn(const QTextBlock& block, int from, int
     return ranges;
 }
 
-int toUnits(qreal pixels) {
+// The paragraphs' heights, in pixels. They are kept in the document's block map, in the field Qt
+// keeps a paragraph's line count in (QTextBlock::setLineCount), which the map sums in a tree:
+// the paragraph at a height and the height above a paragraph are found in O(log n), and an
+// edit updates one entry. The map holds whole numbers: quarter pixels, fine enough for Qt's
+// fractional line heights, room for 500 million pixels of notes. Nothing else touches it.
+namespace heights {
+
+constexpr qreal unitsPerPixel = 4;
+
+int units(qreal pixels) {
     return int(
-        std::min<qreal>(std::lround(pixels * UnitsPerPixel), std::numeric_limits<int>::max() / 8));
+        std::min<qreal>(std::lround(pixels * unitsPerPixel), std::numeric_limits<int>::max() / 8));
 }
 
-qreal toPixels(int units) {
-    return units / UnitsPerPixel;
+qreal of(const QTextBlock& block) {
+    return block.lineCount() / unitsPerPixel;
 }
+
+// Returns whether the height kept changed.
+bool set(QTextBlock& block, qreal pixels) {
+    const int kept = units(pixels);
+    if (kept == block.lineCount()) return false;
+    block.setLineCount(kept);
+    return true;
+}
+
+qreal above(const QTextBlock& block) {
+    return block.firstLineNumber() / unitsPerPixel;
+}
+
+qreal total(const QTextDocument& document) {
+    return document.lineCount() / unitsPerPixel;
+}
+
+// The paragraph at y, below all the others' tops above it; the last one below the end.
+QTextBlock at(const QTextDocument& document, qreal y) {
+    const qreal kept = std::max<qreal>(0, y * unitsPerPixel);
+    if (kept >= document.lineCount()) return document.lastBlock();
+    return document.findBlockByLineNumber(int(kept));
+}
+
+} // namespace heights
 
 const qreal everywhere = 1e9;
 
@@ -171,13 +202,11 @@ NotesLayout::Settings NotesLayout::currentSettings() const {
 }
 
 qreal NotesLayout::top(const QTextBlock& block) const {
-    return margin() + toPixels(block.firstLineNumber());
+    return margin() + heights::above(block);
 }
 
 QTextBlock NotesLayout::blockAt(qreal y) const {
-    const qreal units = std::max<qreal>(0, (y - margin()) * UnitsPerPixel);
-    if (units >= document()->lineCount()) return document()->lastBlock();
-    return document()->findBlockByLineNumber(int(units));
+    return heights::at(*document(), y - margin());
 }
 
 void NotesLayout::measureDefaultFont() {
@@ -186,11 +215,11 @@ void NotesLayout::measureDefaultFont() {
     charWidth_ = std::max<qreal>(1, metrics.averageCharWidth());
 }
 
-int NotesLayout::estimate(const QTextBlock& block) const {
+qreal NotesLayout::estimate(const QTextBlock& block) const {
     const qreal width = availableWidth();
     const qreal perLine = width > 0 ? std::max<qreal>(1, width / charWidth_) : everywhere;
     const qreal lines = 1 + std::floor(std::max(0, block.length() - 1) / perLine);
-    return toUnits(lines * lineHeight_);
+    return lines * lineHeight_;
 }
 
 NotesLayout::Indents NotesLayout::indents(const QTextBlock& block) const {
@@ -381,44 +410,47 @@ void NotesLayout::place(QTextBlock& b) const {
         placeLines(b, *b.layout(), true, y);
     }
     if (!b.next().isValid()) y += b.blockFormat().bottomMargin();
-    setHeight(b, toUnits(y));
+    setHeight(b, y);
 }
 
 void NotesLayout::documentChanged(int from, int charsRemoved, int charsAdded) {
-    QTextDocument* doc = document();
-    const QSizeF before = reportedSize_;
+    if (from == 0 && charsRemoved == 0 && charsAdded >= document()->characterCount())
+        layOutAgain();
+    else
+        layOutEdit(from, charsRemoved, charsAdded);
+}
 
-    if (from == 0 && charsRemoved == 0 && charsAdded >= doc->characterCount()) {
-        // The document says everything may have changed: it does so for a new width, font,
-        // margin or text option, and whenever the editor sets its page size, changed or not.
-        // When one did change, every paragraph is laid out again, and keeps its height until
-        // it is. A new layout first gives every paragraph an estimate: the block map holds
-        // none.
-        const Settings settings = currentSettings();
-        // Nothing to lay out again; but the note may have just been handed to a view (the
-        // editor takes a loaded note this way), which must draw all of it.
-        if (started_ && settings == settings_) {
-            emit update(QRectF(0, 0, everywhere, everywhere));
-            return;
-        }
-        // Estimates made without a width (a note laid out before a view gave it one) count
-        // every paragraph as one line: they are made again.
-        const bool hadWidth = settings_.width > 0;
-        settings_ = settings;
-        ++generation_;
-        measureDefaultFont();
-        if (!started_ || (!hadWidth && settings_.width > 0)) {
-            started_ = true;
-            for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
-                b.setLineCount(estimate(b));
-        }
-        backgroundFrom_ = 0;
-        startBackgroundLayout();
-        reportSize();
+void NotesLayout::layOutAgain() {
+    // When one of the settings the lines depend on did change, every paragraph is laid out
+    // again, and keeps its height until it is. A new layout first gives every paragraph an
+    // estimate: the block map holds none.
+    const Settings settings = currentSettings();
+    // Nothing to lay out again; but the note may have just been handed to a view (the editor
+    // takes a loaded note this way), which must draw all of it.
+    if (started_ && settings == settings_) {
         emit update(QRectF(0, 0, everywhere, everywhere));
         return;
     }
+    // Estimates made without a width (a note laid out before a view gave it one) count every
+    // paragraph as one line: they are made again.
+    const bool hadWidth = settings_.width > 0;
+    settings_ = settings;
+    ++generation_;
+    measureDefaultFont();
+    if (!started_ || (!hadWidth && settings_.width > 0)) {
+        started_ = true;
+        for (QTextBlock b = document()->begin(); b.isValid(); b = b.next())
+            heights::set(b, estimate(b));
+    }
+    backgroundFrom_ = 0;
+    startBackgroundLayout();
+    reportSize();
+    emit update(QRectF(0, 0, everywhere, everywhere));
+}
 
+void NotesLayout::layOutEdit(int from, int charsRemoved, int charsAdded) {
+    QTextDocument* doc = document();
+    const QSizeF before = reportedSize_;
     // The paragraphs the edit touched, and the one after them, whose space above depends on
     // the paragraph before it.
     QTextBlock first = doc->findBlock(from);
@@ -428,7 +460,7 @@ void NotesLayout::documentChanged(int from, int charsRemoved, int charsAdded) {
     const bool afterEdit = last.next().isValid();
     if (afterEdit) last = last.next();
     const qreal changedTop = top(first);
-    const qreal heightBefore = toPixels(doc->lineCount());
+    const qreal heightBefore = heights::total(*doc);
     // A small edit (typing) is laid out at once; a big one (a paste, Replace All, a load going
     // on) is estimated and laid out as it is shown or by the background layout.
     bool small = false;
@@ -465,10 +497,9 @@ void NotesLayout::documentChanged(int from, int charsRemoved, int charsAdded) {
     }
     reportSize();
     // What moved: from the first paragraph touched, to the end when heights changed.
-    const qreal changedBottom =
-        toPixels(doc->lineCount()) == heightBefore && before == reportedSize_
-            ? top(last) + toPixels(last.lineCount())
-            : everywhere;
+    const qreal changedBottom = heights::total(*doc) == heightBefore && before == reportedSize_
+                                    ? top(last) + heights::of(last)
+                                    : everywhere;
     emit update(QRectF(0, changedTop, everywhere, changedBottom - changedTop));
     emit heightsSettled();
 }
@@ -519,14 +550,13 @@ void NotesLayout::timerEvent(QTimerEvent* event) {
     }
 }
 
-void NotesLayout::setHeight(QTextBlock& block, int units) const {
-    const int old = block.lineCount();
-    if (units == old) return;
+void NotesLayout::setHeight(QTextBlock& block, qreal height) const {
+    const qreal old = heights::of(block);
+    if (!heights::set(block, height)) return;
     // What a paint lays out is in view: a view keeps its place only for the rest.
     if (!drawing_)
-        emit const_cast<NotesLayout*>(this)->paragraphResized(top(block) + toPixels(old),
-                                                              toPixels(units - old));
-    block.setLineCount(units);
+        emit const_cast<NotesLayout*>(this)->paragraphResized(top(block) + old,
+                                                              heights::of(block) - old);
 }
 
 void NotesLayout::layOutAbove(int position, qreal height) {
@@ -535,7 +565,7 @@ void NotesLayout::layOutAbove(int position, qreal height) {
     const qint64 laidOut = laidOut_;
     for (qreal covered = 0; block.isValid() && covered < height; block = block.previous()) {
         if (!isLaidOut(block)) layOut(block);
-        covered += toPixels(block.lineCount());
+        covered += heights::of(block);
     }
     if (laidOut_ != laidOut) sizeMayHaveChanged();
 }
@@ -705,7 +735,7 @@ void NotesLayout::reportSize() {
 }
 
 QSizeF NotesLayout::documentSize() const {
-    const qreal height = 2 * margin() + toPixels(document()->lineCount());
+    const qreal height = 2 * margin() + heights::total(*document());
     return {std::max<qreal>(settings_.width, 0), height};
 }
 
@@ -736,8 +766,7 @@ QRectF NotesLayout::blockBoundingRect(const QTextBlock& block) const {
         layOut(block);
         sizeMayHaveChanged();
     }
-    return {margin(), top(block), std::max<qreal>(0, availableWidth()),
-            toPixels(block.lineCount())};
+    return {margin(), top(block), std::max<qreal>(0, availableWidth()), heights::of(block)};
 }
 
 QRectF NotesLayout::frameBoundingRect(QTextFrame* frame) const {
@@ -762,7 +791,7 @@ int NotesLayout::hitTest(const QPointF& point, Qt::HitTestAccuracy accuracy) con
         if (!isLaidOut(block)) layOut(block);
     }
     if (laidOut_ != laidOut) sizeMayHaveChanged();
-    if (!block.next().isValid() && point.y() >= top(block) + toPixels(block.lineCount()))
+    if (!block.next().isValid() && point.y() >= top(block) + heights::of(block))
         return exact ? -1 : document()->characterCount() - 1;
     const Span span = spanAt(block, point.y() - top(block));
     const QTextLayout* layout = span.layout;
@@ -807,9 +836,9 @@ void NotesLayout::drawBlock(QPainter* painter, const PaintContext& context, cons
     const QTextBlockFormat format = block.blockFormat();
     const QBrush background = format.background();
     if (background != Qt::NoBrush)
-        painter->fillRect(QRectF(offset, QSizeF(std::max<qreal>(0, availableWidth()),
-                                                toPixels(block.lineCount()))),
-                          background);
+        painter->fillRect(
+            QRectF(offset, QSizeF(std::max<qreal>(0, availableWidth()), heights::of(block))),
+            background);
 
     QList<QTextLayout::FormatRange> selections;
     const int start = block.position();

@@ -88,10 +88,14 @@ signals:
     void heightsSettled();
 
 protected:
+    // Everything may have changed (Qt says so for a new width, font, margin or text option, and
+    // whenever a view sets the page size), or an edit.
     void documentChanged(int from, int charsRemoved, int charsAdded) override;
     void timerEvent(QTimerEvent* event) override;
 
 private:
+    void layOutAgain();
+    void layOutEdit(int from, int charsRemoved, int charsAdded);
     bool isLaidOut(const QTextBlock& block) const;
     struct Indents {
         qreal left = 0, right = 0, lineWidth = 0, textIndent = 0;
@@ -127,7 +131,7 @@ private:
                     qreal& y) const;
     // Puts a laid-out paragraph's lines at their heights and sets its height.
     void place(QTextBlock& block) const;
-    int estimate(const QTextBlock& block) const;
+    qreal estimate(const QTextBlock& block) const;
     qreal top(const QTextBlock& block) const;
     QTextBlock blockAt(qreal y) const;
     qreal margin() const;
@@ -142,7 +146,7 @@ private:
     // After paragraphs were laid out outside an edit: tells the view the note's new size, at
     // once, or after the paint when drawing.
     void sizeMayHaveChanged() const;
-    void setHeight(QTextBlock& block, int units) const;
+    void setHeight(QTextBlock& block, qreal height) const;
 
     // What the lines of every paragraph depend on.
     struct Settings {
