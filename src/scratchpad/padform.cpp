@@ -494,15 +494,14 @@ void TForm1::finddlgFind(QObject* Sender) {
         finddlg->setFindText(replacedlg->FindText());
         source = replacedlg;
     }
-    const QString what = source->FindText();
-    const QString text = searchableText(*editor->whole().document());
-    const QTextCursor cursor = editor->textCursor();
-    const qsizetype start = Sender == findnexte ? cursor.selectionEnd() : cursor.selectionStart();
-    const qsizetype found = findText(text, what, start, text.size(), searchOptions(*source));
-    if (found < 0)
+    const QTextCursor found =
+        findInDocument(*editor->whole().document(), editor->textCursor(), source->FindText(),
+                       Sender == findnexte ? FindFrom::SelectionEnd : FindFrom::SelectionStart,
+                       searchOptions(*source));
+    if (found.isNull())
         searchUnsuccessful(*this);
     else
-        select(*editor, found, what.size());
+        editor->setTextCursor(found);
     focusEditor(*this);
 }
 

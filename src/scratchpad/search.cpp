@@ -104,3 +104,16 @@ qsizetype replaceAt(QTextDocument& document, const std::vector<qsizetype>& posit
     const qsizetype shift = with.size() - whatLength;
     return positions.back() + shift * qsizetype(positions.size() - 1) + with.size();
 }
+
+QTextCursor findInDocument(QTextDocument& document, const QTextCursor& selection, QStringView what,
+                           FindFrom from, SearchOptions options) {
+    const QString text = searchableText(document);
+    const qsizetype start =
+        from == FindFrom::SelectionEnd ? selection.selectionEnd() : selection.selectionStart();
+    const qsizetype found = findText(text, what, start, text.size(), options);
+    if (found < 0) return {};
+    QTextCursor cursor(&document);
+    cursor.setPosition(int(found));
+    cursor.setPosition(int(found + what.size()), QTextCursor::KeepAnchor);
+    return cursor;
+}

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+class QTextCursor;
 class QTextDocument;
 
 struct SearchOptions {
@@ -46,3 +47,12 @@ enum class ReplaceCount { One, All };
 // (the document is then untouched).
 qsizetype replaceInDocument(QTextDocument& document, QStringView what, const QString& with,
                             qsizetype start, SearchOptions options, ReplaceCount count);
+
+enum class FindFrom { SelectionStart, SelectionEnd };
+
+// Find and Find Next over the document: the first occurrence of what from the selection's start
+// (the dialogs: the selected occurrence is found again) or end (Find Next: on from it) to the
+// end of the document, never around. Returns the cursor that selects it, or a null cursor when
+// there is none.
+QTextCursor findInDocument(QTextDocument& document, const QTextCursor& selection, QStringView what,
+                           FindFrom from, SearchOptions options);
