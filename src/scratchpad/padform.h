@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 
+class QAction;
 class TForm1;
 
 // Builds the Scratchpad's controls (the caption, the formatting tool panel, the editor in its
@@ -22,3 +24,6 @@ enum class NoteSource { OpenDialog, CommandLine, Remembered };
 // start, and but for the start-up restore the Scratchpad takes the focus. Returns whether a
 // note was loaded; a failure throws as the load does.
 bool openNote(TForm1& form, NoteSource source, const QString& path = {});
+
+// The colour of an item of the colour button's menu (its table is with the menu).
+QColor colourOf(QAction* TForm1::*item);
