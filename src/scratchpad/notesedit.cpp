@@ -160,8 +160,10 @@ bool NotesEdit::viewportEvent(QEvent* event) {
 }
 
 NotesLayout* NotesEdit::layOut(QTextDocument& notes) {
-    auto* layout = qobject_cast<NotesLayout*>(notes.documentLayout());
-    if (!layout) layout = useNotesLayout(notes);
+    // Asked for its layout, a document without one makes Qt's, which sets about laying out
+    // everything: a layout is looked for among its children instead.
+    auto* layout = notes.findChild<NotesLayout*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!layout || notes.documentLayout() != layout) layout = useNotesLayout(notes);
     connect(layout, &NotesLayout::paragraphResized, this, &NotesEdit::paragraphResized,
             Qt::UniqueConnection);
     connect(layout, &NotesLayout::heightsSettled, this, &NotesEdit::keepView, Qt::UniqueConnection);
