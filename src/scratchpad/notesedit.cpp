@@ -315,6 +315,21 @@ void NotesEdit::keyPressEvent(QKeyEvent* event) {
 bool NotesEdit::moveInLongParagraph(QKeyEvent* event) {
     NotesLayout* layout = notesLayout();
     if (!layout) return false;
+    // Typing goes its way at once: only these keys can move the caret or delete.
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Delete:
+        break;
+    default:
+        return false;
+    }
     QTextCursor cursor = textCursor();
     const int position = cursor.position();
     const QTextBlock block = cursor.block();

@@ -5,6 +5,7 @@
 #include "rtf/rtf.h"
 #include "scratchpad/document.h"
 #include "scratchpad/notesedit.h"
+#include "tests/common/failure.h"
 #include "tests/common/savetesting.h"
 #include "widgets/dialogs.h"
 
@@ -55,14 +56,6 @@ public:
         return rtf;
     }
     bool modified() const { return editor.document()->isModified(); }
-    template <class F> std::string failure(F&& command) {
-        try {
-            command();
-        } catch (const AppError& e) {
-            return e.what();
-        }
-        return "no error";
-    }
 
     QTemporaryDir dir;
     NotesEdit editor;
@@ -109,7 +102,7 @@ TEST_F(SavingTest, AFullDiskFailsTheSaveAndKeepsFileAndNotes) {
                 UseSaveDisk use(disk);
                 if (command.closeQuestion) dialogs.script(Dialogs::MessageBoxKind, Dialogs::IDYES);
                 bool done = false;
-                EXPECT_EQ(failure([&] { done = command.run(*this); }),
+                EXPECT_EQ(failureOf([&] { done = command.run(*this); }),
                           fits ? "no error"
                                : "Failed to Save Stream to " + file.toStdString() +
                                      ": No space left on device");
@@ -184,9 +177,9 @@ TEST_F(SavingTest, ASaveKeepsWhatTheFileIs) {
         if (c.asOrdinaryUser) {
             AsOrdinaryUser user;
             if (!user.refused().empty()) GTEST_SKIP() << user.refused();
-            EXPECT_EQ(failure([&] { document.save(); }), "no error");
+            EXPECT_EQ(failureOf([&] { document.save(); }), "no error");
         } else {
-            EXPECT_EQ(failure([&] { document.save(); }), "no error");
+            EXPECT_EQ(failureOf([&] { document.save(); }), "no error");
         }
         EXPECT_TRUE(bytesOf(file) == rtf) << bytesOf(file).data();
         for (const QString& other : c.sameNotes)
@@ -355,7 +348,7 @@ TEST_F(SavingTest, AFileTooBigForTheMemoryKeepsTheNotes) {
     limited.rlim_cur = rlim_t(used + (qint64(256) << 20));
     if (limited.rlim_cur > unlimited.rlim_max || ::setrlimit(RLIMIT_AS, &limited) != 0)
         GTEST_SKIP() << "the address space cannot be limited here";
-    const std::string message = failure([&] { document.load(big); });
+    const std::string message = failureOf([&] { document.load(big); });
     ASSERT_EQ(::setrlimit(RLIMIT_AS, &unlimited), 0);
 
     EXPECT_EQ(message, "Not enough memory to open " + big.toStdString());

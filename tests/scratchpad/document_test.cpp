@@ -7,6 +7,7 @@
 #include "scratchpad/notesedit.h"
 #include "scratchpad/noteslayout.h"
 #include "shell/inifile.h"
+#include "tests/common/failure.h"
 #include "widgets/dialogs.h"
 
 #include <QApplication>
@@ -49,15 +50,6 @@ protected:
     }
     void type(const QString& text) { editor.textCursor().insertText(text); }
     bool modified() const { return editor.document()->isModified(); }
-    // Runs a command that must fail; returns its message.
-    template <class F> std::string failure(F&& command) {
-        try {
-            command();
-        } catch (const AppError& e) {
-            return e.what();
-        }
-        return "no error";
-    }
     // The kinds of the dialogs shown so far, in order.
     QStringList shown() const {
         QStringList kinds;
@@ -297,7 +289,7 @@ TEST_F(DocumentTest, OpenWithUnsavedChangesAsksFirst) {
     ASSERT_TRUE(QDir(dir.path()).mkdir("first.rtf")); // a folder where the document should go
     dialogs.clear();
     dialogs.script(Dialogs::MessageBoxKind, Dialogs::IDYES);
-    EXPECT_EQ(failure([&] { document.open(); }),
+    EXPECT_EQ(failureOf([&] { document.open(); }),
               "Cannot create file " + first.toStdString() + ": Is a directory");
     EXPECT_EQ(shown(), QStringList{Dialogs::MessageBoxKind});
     EXPECT_EQ(editor.toPlainText(), "unsaved edited first");
@@ -314,7 +306,7 @@ TEST_F(DocumentTest, FailedOpenKeepsTheDocumentAndItsName) {
         dialogs.clear();
         dialogs.script(Dialogs::MessageBoxKind, Dialogs::IDNO);
         dialogs.script(Dialogs::OpenKind, chosen);
-        EXPECT_EQ(failure([&] { document.open(); }), "Cannot open file " + chosen.toStdString());
+        EXPECT_EQ(failureOf([&] { document.open(); }), "Cannot open file " + chosen.toStdString());
         EXPECT_EQ(editor.toPlainText(), "changed kept") << chosen.toStdString();
         EXPECT_EQ(document.DocumentName, kept) << chosen.toStdString();
         EXPECT_EQ(document.caption(), "Editor:" + kept) << chosen.toStdString();
@@ -342,7 +334,7 @@ TEST_F(DocumentTest, FailedSaveChangesNothingButTheNameChosenInSaveAs) {
     for (const auto& [chosen, reason] : cases) {
         document.DocumentName = kept;
         dialogs.script(Dialogs::SaveKind, chosen);
-        EXPECT_EQ(failure([&] { document.saveAs(); }),
+        EXPECT_EQ(failureOf([&] { document.saveAs(); }),
                   "Cannot create file " + chosen.toStdString() + ": " + reason);
         EXPECT_EQ(document.DocumentName, chosen) << "Save As has already taken the name";
         EXPECT_TRUE(modified()) << chosen.toStdString();
@@ -360,7 +352,7 @@ TEST_F(DocumentTest, FailedSaveChangesNothingButTheNameChosenInSaveAs) {
 
     // Close whose save fails clears nothing.
     document.DocumentName = path("folder.rtf");
-    EXPECT_EQ(failure([&] { document.close(); }),
+    EXPECT_EQ(failureOf([&] { document.close(); }),
               "Cannot create file " + path("folder.rtf").toStdString() + ": Is a directory");
     EXPECT_EQ(editor.toPlainText(), "changed kept");
 }
@@ -378,7 +370,7 @@ TEST_F(DocumentTest, LinksLeadToTheirNote) {
     EXPECT_EQ(textOf(note), "still linked");
 
     ASSERT_TRUE(QFile::link(path("gone.rtf"), path("dangling.rtf")));
-    EXPECT_EQ(failure([&] { document.load(path("dangling.rtf")); }),
+    EXPECT_EQ(failureOf([&] { document.load(path("dangling.rtf")); }),
               "Cannot open file " + path("dangling.rtf").toStdString());
     document.DocumentName = path("dangling.rtf");
     document.save();
@@ -430,7 +422,7 @@ TEST_F(DocumentTest, SettingsThatCannotBeWrittenLeaveTheSavedDocumentCleanButThe
                                }};
     type("text");
     dialogs.script(Dialogs::SaveKind, path("saved.rtf"));
-    EXPECT_EQ(failure([&] { failing.save(); }),
+    EXPECT_EQ(failureOf([&] { failing.save(); }),
               "Unable to write to /proc/brimola.ini: No such file or directory");
     EXPECT_EQ(textOf(path("saved.rtf")), "text");
     EXPECT_FALSE(modified());
