@@ -2,11 +2,9 @@
 
 #include "common/regularfile.h"
 
-#include <QMetaObject>
 #include <QString>
 
 #include <functional>
-#include <memory>
 #include <optional>
 
 class Dialogs;

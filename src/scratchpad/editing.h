@@ -4,7 +4,6 @@
 #include <QTextEdit>
 
 class QEvent;
-class QMimeData;
 
 // Ends every line of text longer than rtf::LongestParagraph with a line feed where a file's
 // paragraph would be broken; returns whether there was one.
