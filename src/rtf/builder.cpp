@@ -32,10 +32,6 @@ namespace rtf::detail {
 
 namespace {
 
-// Adding a block to a QTextList touches every block already in it, so a run of bullets is
-// split into lists of this many; a disc bullet looks the same in either.
-constexpr int maxListItems = 256;
-
 // How many faces the machine lacks are shown as the font matching would show them; past that a
 // file names faces by the thousand, and each more face stands in by the default family of its
 // kind, so that it costs no font of its own.
@@ -188,7 +184,7 @@ bool Builder::step(std::size_t paragraphs) {
         }
         textBuilt_ = p.textEnd;
         if (p.bullet) {
-            if (list_ && list_->count() < maxListItems)
+            if (list_ && list_->count() < LongestList)
                 list_->add(cursor_.block());
             else
                 list_ = cursor_.createList(listFormat_);

@@ -36,9 +36,9 @@ class QTextDocument;
 // - paragraph alignment: QTextBlockFormat alignment Qt::AlignLeft / AlignHCenter / AlignRight /
 //   AlignJustify.
 // - bullets: the block belongs to a QTextList whose style is ListDisc (the reader makes one list
-//   per run of consecutive bullet paragraphs, split every 256 paragraphs because a QTextList
-//   grows in quadratic time); the writer also takes ListCircle and
-//   ListSquare as bullets and writes numbered lists with their number as {\pntext}.
+//   per run of consecutive bullet paragraphs, split every LongestList paragraphs because a
+//   QTextList grows in quadratic time); the writer also takes ListCircle and ListSquare as bullets
+//   and writes numbered lists with their number as {\pntext}.
 // - the character format of an empty paragraph is its block char format
 //   (QTextCursor::insertBlock / setBlockCharFormat), written before its \par.
 namespace rtf {
@@ -102,6 +102,11 @@ private:
 // past a hundred million its text engine overflows. The notes hold no paragraph longer than
 // this: a longer one, read or pasted, is broken into paragraphs of at most this many characters.
 inline constexpr qsizetype LongestParagraph = 1 << 20;
+
+// Adding a paragraph to a QTextList touches every paragraph already in it: a run of bullets is
+// kept in lists of at most this many (read from a file or made with the bullet tool); a disc
+// bullet looks the same in either.
+inline constexpr int LongestList = 256;
 
 // Where to end a piece of a paragraph that is too long when the piece can take at most length
 // of the characters at text: after the last space among the final few thousand of them, or at

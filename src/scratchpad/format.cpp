@@ -1,5 +1,7 @@
 #include "scratchpad/format.h"
 
+#include "rtf/rtf.h"
+
 #include <QFont>
 #include <QFontDatabase>
 #include <QTextBlock>
@@ -14,10 +16,6 @@
 namespace format {
 
 namespace {
-
-// Adding a block to a QTextList touches every block already in it (as in the RTF reader), so
-// long runs of new bullets go into lists of at most this many; a disc bullet looks the same.
-constexpr int maxListItems = 256;
 
 void readFlags(ToolState& state, const QTextCharFormat& f) {
     state.bold = state.bold && rtf::isBold(f);
@@ -176,7 +174,7 @@ void setBullets(const QTextCursor& cursor, bool on) {
     QTextList* list = nullptr;
     for (QTextBlock block = first; block.isValid(); block = block.next()) {
         if (on && !rtf::isBullet(block)) {
-            if (list && list->count() < maxListItems)
+            if (list && list->count() < rtf::LongestList)
                 list->add(block);
             else
                 list = QTextCursor(block).createList(disc);

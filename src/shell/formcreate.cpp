@@ -65,12 +65,13 @@ void TForm1::FormCreate(QObject*) {
     WorkDir = QDir::currentPath();
     if (!WorkDir.endsWith(QLatin1Char('/'))) WorkDir += QLatin1Char('/');
 
-    const bool shown = IniFile(settingsPath()).readBool(u"Defaults", u"ShowHints", false);
+    const bool shown =
+        IniFile(settingsPath()).readBool(settingskeys::section, settingskeys::showHints, false);
     showhints->setChecked(!shown);
     showhintsClick(showhints);
-    const QString remembered =
-        IniFile(settingsPath())
-            .readString(u"Defaults", u"FileName", ScratchpadDocument::DefaultDocumentName);
+    const QString remembered = IniFile(settingsPath())
+                                   .readString(settingskeys::section, settingskeys::documentName,
+                                               ScratchpadDocument::DefaultDocumentName);
     if (!QFileInfo(remembered).isFile()) return;
     // Read once the window is on screen, so that a big note does not hold it back; no input
     // can come before it. The caption and the name change only when the load succeeds; a

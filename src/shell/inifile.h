@@ -7,6 +7,14 @@
 #include <chrono>
 #include <optional>
 
+// The program's settings in brimola.ini: one section, two keys (names match without regard to
+// case; these are the spellings written).
+namespace settingskeys {
+inline constexpr QStringView section = u"Defaults";
+inline constexpr QStringView showHints = u"ShowHints";
+inline constexpr QStringView documentName = u"Filename";
+} // namespace settingskeys
+
 // Raised when the settings file cannot be written; the message names the file.
 class IniError : public AppError {
 public:

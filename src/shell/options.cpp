@@ -58,7 +58,7 @@ void TForm1::showhintsClick(QObject*) {
         setHintShown(key, shown);
 
     IniFile settings(settingsPath());
-    settings.writeBool(u"Defaults", u"ShowHints", shown);
+    settings.writeBool(settingskeys::section, settingskeys::showHints, shown);
 }
 
 QStringList helpDirectories(const QString& programDir) {

@@ -275,8 +275,9 @@ StepFunction findStep(const QString& name) {
 std::string remembered(const Session& s) {
     // No value read from the file can hold a line break, so this default marks a missing key.
     const QString missing = QStringLiteral("\n");
-    const QString value = IniFile(QDir(s.startDir).filePath(TForm1::SettingsFileName))
-                              .readString(u"Defaults", u"Filename", missing);
+    const QString value =
+        IniFile(QDir(s.startDir).filePath(TForm1::SettingsFileName))
+            .readString(settingskeys::section, settingskeys::documentName, missing);
     return value == missing ? "null" : jsonString(value);
 }
 
