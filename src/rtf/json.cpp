@@ -82,9 +82,8 @@ QByteArray toJson(const QTextDocument& doc, bool plainFallback) {
     for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
         out += firstPara ? "\n  {\n" : ",\n  {\n";
         firstPara = false;
-        static const char* aligns[] = {"left", "center", "right", "justify"};
         out += "   \"align\": \"";
-        out += aligns[int(alignment(b.blockFormat()))];
+        out += alignNames[int(alignment(b.blockFormat()))];
         out += "\",\n   \"bullet\": ";
         out += isBullet(b) ? "true" : "false";
         out += ",\n   \"text\": ";

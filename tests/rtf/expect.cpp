@@ -1,5 +1,6 @@
 #include "expect.h"
 
+#include "rtf/attributes.h"
 #include "rtf/json.h"
 
 #include <QFile>
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <span>
 
 namespace {
@@ -41,7 +43,8 @@ bool isCount(const QJsonValue& v) {
            v.toDouble() == std::floor(v.toDouble());
 }
 bool isAlign(const QJsonValue& v) {
-    return QStringList{"left", "center", "right", "justify"}.contains(v.toString());
+    return std::any_of(std::begin(rtf::alignNames), std::end(rtf::alignNames),
+                       [&](const char* name) { return v.toString() == QLatin1String(name); });
 }
 bool isColour(const QJsonValue& v) {
     static const QRegularExpression rgb("^#[0-9a-fA-F]{6}$");

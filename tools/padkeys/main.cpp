@@ -294,8 +294,7 @@ std::string tools(const TForm1& f) {
 }
 
 QString alignmentName(rtf::Align align) {
-    static const char* const names[] = {"left", "center", "right", "justify"};
-    return QString::fromLatin1(names[int(align)]);
+    return QString::fromLatin1(rtf::alignNames[int(align)]);
 }
 
 std::string format(const TForm1& f) {
