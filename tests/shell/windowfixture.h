@@ -37,12 +37,7 @@ protected:
         driver.reset();
         form.reset();
         form = std::make_unique<TForm1>(dialogs);
-        form->show();
-        form->activateWindow();
-        // The window is shown in one turn of the event loop, the remembered notes follow in
-        // the next.
-        QApplication::processEvents();
-        QApplication::processEvents();
+        WindowDriver::start(*form);
         driver = std::make_unique<WindowDriver>(*form);
         return *form;
     }

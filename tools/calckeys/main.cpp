@@ -69,9 +69,7 @@ int main(int argc, char** argv) {
 
     ScriptedDialogs dialogs;
     TForm1 form(dialogs);
-    form.show();
-    form.activateWindow();
-    QApplication::processEvents();
+    WindowDriver::start(form);
     dialogs.clear();
     WindowDriver driver(form);
 

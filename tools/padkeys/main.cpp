@@ -398,11 +398,7 @@ int main(int argc, char** argv) {
     TTimer::setManualClock(true);
 
     TForm1 form(dialogs);
-    form.show();
-    form.activateWindow();
-    // The window is shown in one turn of the event loop, the remembered notes follow in the next.
-    QApplication::processEvents();
-    QApplication::processEvents();
+    WindowDriver::start(form);
     if (dialogs.failure()) return stop(*dialogs.failure(), 2);
     dialogs.clearShown();
     WindowDriver driver(form);

@@ -203,6 +203,13 @@ void WindowDriver::typeCharacter(char32_t character) {
     typeKey(Qt::Key(QChar::toUpper(character)), QString::fromUcs4(&character, 1));
 }
 
+void WindowDriver::start(TForm1& form) {
+    form.show();
+    form.activateWindow();
+    QApplication::processEvents();
+    QApplication::processEvents();
+}
+
 void WindowDriver::focusByClick(QWidget* widget) {
     // A click activates the window it falls in (the main window, while the find window is
     // open), then focuses the control.

@@ -22,6 +22,10 @@ class WindowDriver {
 public:
     explicit WindowDriver(TForm1& form) : form_(form) {}
 
+    // Shows the window as the program does and lets it finish starting: it is shown in one turn
+    // of the event loop, the remembered notes come in the next.
+    static void start(TForm1& form);
+
     // Throws std::invalid_argument for an unknown key name, before anything is pressed.
     void press(std::string_view key);
     static bool isKnown(std::string_view key);
