@@ -3,7 +3,7 @@
 
 #include "scratchpad/document.h"
 #include "scratchpad/padform.h"
-#include "shell/inifile.h"
+#include "common/inifile.h"
 #include "widgets/dialogs.h"
 #include "widgets/eventhook.h"
 

@@ -3,7 +3,7 @@
 
 #include "shell/about.h"
 #include "shell/helpdirs.h"
-#include "shell/inifile.h"
+#include "common/inifile.h"
 #include "widgets/dialogs.h"
 #include "widgets/helpviewer.h"
 #include "widgets/hints.h"

@@ -1,7 +1,7 @@
 // The settings file in the start-up directory.
 #include "shell/zarvelf.h"
 
-#include "shell/inifile.h"
+#include "common/inifile.h"
 
 QString TForm1::settingsPath() const {
     return WorkDir + SettingsFileName;

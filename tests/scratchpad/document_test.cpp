@@ -6,7 +6,7 @@
 #include "scratchpad/editing.h"
 #include "scratchpad/notesedit.h"
 #include "scratchpad/noteslayout.h"
-#include "shell/inifile.h"
+#include "common/inifile.h"
 #include "tests/common/failure.h"
 #include "widgets/dialogs.h"
 

@@ -4,7 +4,7 @@
 
 #include "rtf/rtf.h"
 #include "scratchpad/document.h"
-#include "shell/inifile.h"
+#include "common/inifile.h"
 #include "widgets/finddialog.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
 #include "shell/commandline.h"
 
 #include "scratchpad/document.h"
-#include "shell/inifile.h"
+#include "common/inifile.h"
 #include "widgets/speedbutton.h"
 #include "tests/shell/windowfixture.h"
 

@@ -1,6 +1,6 @@
 #include "scratchpad/document.h"
 #include "shell/about.h"
-#include "shell/inifile.h"
+#include "common/inifile.h"
 #include "tests/shell/windowfixture.h"
 #include "widgets/helpviewer.h"
 #include "widgets/hints.h"

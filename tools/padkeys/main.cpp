@@ -4,7 +4,7 @@
 #include "scratchpad/document.h"
 #include "scratchpad/format.h"
 #include "shell/application.h"
-#include "shell/inifile.h"
+#include "common/inifile.h"
 #include "shell/zarvelf.h"
 #include "tools/padkeys/answers.h"
 #include "tools/padkeys/script.h"
