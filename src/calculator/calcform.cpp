@@ -1,11 +1,11 @@
 // The calculator's keys on the main window.
 #include "calculator/calcform.h"
 
-#include "shell/layout.h"
 #include "shell/zarvelf.h"
 #include "widgets/accessible.h"
 #include "widgets/dialogs.h"
 #include "widgets/eventhook.h"
+#include "widgets/layout.h"
 #include "widgets/speedbutton.h"
 #include "widgets/timer.h"
 

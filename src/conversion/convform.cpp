@@ -2,9 +2,9 @@
 #include "conversion/convform.h"
 
 #include "conversion/conversion.h"
-#include "shell/layout.h"
 #include "shell/zarvelf.h"
 #include "widgets/hints.h"
+#include "widgets/layout.h"
 #include "widgets/speedbutton.h"
 #include "widgets/timer.h"
 

@@ -4,9 +4,9 @@
 #include "conversion/convform.h"
 #include "scratchpad/document.h"
 #include "scratchpad/padform.h"
-#include "shell/layout.h"
 #include "shell/pictures.h"
 #include "widgets/dialogs.h"
+#include "widgets/layout.h"
 #include "widgets/menukeys.h"
 #include "widgets/updown.h"
 

@@ -1,4 +1,4 @@
-#include "shell/layout.h"
+#include "widgets/layout.h"
 
 #include <QFontDatabase>
 #include <QFontMetrics>
