@@ -4,7 +4,7 @@
 #include "scratchpad/bignotes.h"
 #include "scratchpad/editing.h"
 #include "scratchpad/noteslayout.h"
-#include "widgets/dialogs.h"
+#include "widgets/guard.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -339,6 +339,10 @@ QVariant ScriptedDialogs::answer(DialogCall call, const QVariant& fallback) {
     return call.answer;
 }
 
+Dialogs* dialogsOf(const QObject* object) {
+    return Dialogs::of(object);
+}
+
 void reportHandlerError(Dialogs* dialogs, std::exception_ptr error) noexcept {
     QString message;
     try {

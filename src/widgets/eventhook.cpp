@@ -1,6 +1,6 @@
 #include "widgets/eventhook.h"
 
-#include "widgets/dialogs.h"
+#include "widgets/guard.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "widgets/speedbutton.h"
 
 #include "widgets/accessible.h"
-#include "widgets/dialogs.h"
+#include "widgets/guard.h"
 
 #include <QContextMenuEvent>
 #include <QMouseEvent>

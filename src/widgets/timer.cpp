@@ -1,6 +1,6 @@
 #include "widgets/timer.h"
 
-#include "widgets/dialogs.h"
+#include "widgets/guard.h"
 
 namespace {
 bool manualClockOn = false;
