@@ -2,6 +2,7 @@
 #include "shell/commandline.h"
 #include "shell/zarvelf.h"
 #include "widgets/dialogs.h"
+#include "widgets/qtdialogs.h"
 
 #include <QScreen>
 

@@ -38,9 +38,10 @@ struct FontChoice {
 };
 
 // Every modal interaction of the program goes through one object of this interface, owned by
-// the main window: QtDialogs on screen, ScriptedDialogs in tests and tools, so that nothing
-// ever blocks on a dialog there. A new dialog is one more virtual here, its QMessageBox/QDialog
-// code in QtDialogs, and two lines in ScriptedDialogs (record the call, take the next answer).
+// the main window: QtDialogs (qtdialogs.h) on screen, ScriptedDialogs in tests and tools, so that
+// nothing ever blocks on a dialog there. A new dialog is one more virtual here, its
+// QMessageBox/QDialog code in QtDialogs, and two lines in ScriptedDialogs (record the call, take
+// the next answer).
 class Dialogs {
 public:
     // Message box styles and answers keep the values of the Win32 MessageBox call, so handler
@@ -135,25 +136,6 @@ public:
 
 private:
     QString title_ = QStringLiteral("Zarvel Converter");
-};
-
-// The real dialogs: Qt message boxes, application modal, over parentWindow.
-class QtDialogs : public Dialogs {
-public:
-    explicit QtDialogs(QWidget* parentWindow = nullptr) : parent_(parentWindow) {}
-    void setParentWindow(QWidget* parentWindow) { parent_ = parentWindow; }
-
-    int messageBox(const QString& text, const QString& caption, unsigned flags) override;
-    int execModal(QDialog& dialog) override;
-    void showHelp(const QString& path) override;
-    bool printSetup(QPrinter& printer) override;
-    std::optional<QString> openFileName(const FileDialogRequest& request) override;
-    std::optional<QString> saveFileName(const FileDialogRequest& request) override;
-    std::optional<FontChoice> chooseFont(const FontChoice& font) override;
-
-private:
-    QPointer<QWidget> parent_;
-    QPointer<QWidget> help_;
 };
 
 struct DialogCall {

@@ -1,5 +1,6 @@
 #include "common/apperror.h"
 #include "widgets/dialogs.h"
+#include "widgets/qtdialogs.h"
 
 #include <QAbstractButton>
 #include <QAction>

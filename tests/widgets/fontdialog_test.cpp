@@ -1,6 +1,7 @@
 // The font dialog: what it starts on comes back unchanged, each control changes its part of the
 // font, the sample follows, sizes outside RTF's range cannot be confirmed; and the dialog seam.
 #include "widgets/fontdialog.h"
+#include "widgets/qtdialogs.h"
 
 #include <QApplication>
 #include <QCheckBox>

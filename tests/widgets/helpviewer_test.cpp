@@ -1,5 +1,6 @@
 #include "widgets/dialogs.h"
 #include "widgets/helpviewer.h"
+#include "widgets/qtdialogs.h"
 
 #include <QFile>
 #include <QTemporaryDir>
