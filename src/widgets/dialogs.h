@@ -1,24 +1,19 @@
 #pragma once
 
+#include "widgets/guard.h"
+
 #include <QColor>
-#include <QPointer>
 #include <QString>
 #include <QVariant>
 #include <QWidget>
 
-class QDialog;
-class QPrinter;
-
-#include "widgets/guard.h"
-
 #include <deque>
-#include <exception>
-#include <functional>
 #include <map>
 #include <optional>
-#include <type_traits>
-#include <utility>
 #include <vector>
+
+class QDialog;
+class QPrinter;
 
 // What a file dialog is asked to show.
 struct FileDialogRequest {
