@@ -28,6 +28,37 @@ using bignotes::quietNs;
 using bignotes::shownAtOnce;
 using bignotes::stepNs;
 
+NotesEdit::NotesEdit(QWidget* parent) : QTextEdit(parent), loadTimer_(new QTimer(this)) {
+    layOut(*document());
+    // Whoever else moves the view (the caret made visible, a new note shown at its top) places
+    // it by the heights as they are now: the changes still waiting are counted in already.
+    // And the scroll bar at its bottom shows the end: the real one.
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
+        if (!shifting_) viewShift_ = 0;
+        if (loading_ && value > 0 && value == verticalScrollBar()->maximum())
+            guardedFor(this, [this] { finishLoading(); });
+    });
+    connect(loadTimer_, &QTimer::timeout, this,
+            [this] { guardedFor(this, [this] { append(stepNs); }); });
+    connect(this, &QTextEdit::cursorPositionChanged, this, &NotesEdit::caretMoved);
+    // Qt's editor keeps its caret in view and repaints it where its paragraph's own layout puts
+    // it; in a paragraph laid out in pieces that layout holds no lines, and the editor would
+    // take the paragraph's top for the caret. Its request to be shown comes here instead.
+    for (QObject* child : children()) {
+        const QMetaObject* meta = child->metaObject();
+        const int request = meta->indexOfSignal("visibilityRequest(QRectF)");
+        const int update = meta->indexOfSignal("updateRequest(QRectF)");
+        if (request < 0 || update < 0) continue;
+        QObject::disconnect(child, meta->method(request), nullptr, QMetaMethod());
+        const QMetaObject* own = metaObject();
+        QObject::connect(child, meta->method(request), this,
+                         own->method(own->indexOfSlot("makeVisible(QRectF)")));
+        QObject::connect(child, meta->method(update), this,
+                         own->method(own->indexOfSlot("repaintCaret()")));
+        break;
+    }
+}
+
 NotesEdit::~NotesEdit() = default;
 
 FileIdentity NotesEdit::load(const QString& path) {
@@ -223,39 +254,6 @@ void NotesEdit::insertFromMimeData(const QMimeData* source) {
     breakLongLines(text);
     plain.setText(text);
     QTextEdit::insertFromMimeData(&plain);
-}
-
-NotesEdit::NotesEdit(QWidget* parent) : QTextEdit(parent), loadTimer_(new QTimer(this)) {
-    layOut(*document());
-    // Whoever else moves the view (the caret made visible, a new note shown at its top) places
-    // it by the heights as they are now: the changes still waiting are counted in already.
-    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
-        if (!shifting_) viewShift_ = 0;
-    });
-    connect(loadTimer_, &QTimer::timeout, this,
-            [this] { guardedFor(this, [this] { append(stepNs); }); });
-    // The scroll bar at its bottom shows the end: the real one.
-    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
-        if (loading_ && value > 0 && value == verticalScrollBar()->maximum())
-            guardedFor(this, [this] { finishLoading(); });
-    });
-    connect(this, &QTextEdit::cursorPositionChanged, this, &NotesEdit::caretMoved);
-    // Qt's editor keeps its caret in view and repaints it where its paragraph's own layout puts
-    // it; in a paragraph laid out in pieces that layout holds no lines, and the editor would
-    // take the paragraph's top for the caret. Its request to be shown comes here instead.
-    for (QObject* child : children()) {
-        const QMetaObject* meta = child->metaObject();
-        const int request = meta->indexOfSignal("visibilityRequest(QRectF)");
-        const int update = meta->indexOfSignal("updateRequest(QRectF)");
-        if (request < 0 || update < 0) continue;
-        QObject::disconnect(child, meta->method(request), nullptr, QMetaMethod());
-        const QMetaObject* own = metaObject();
-        QObject::connect(child, meta->method(request), this,
-                         own->method(own->indexOfSlot("makeVisible(QRectF)")));
-        QObject::connect(child, meta->method(update), this,
-                         own->method(own->indexOfSlot("repaintCaret()")));
-        break;
-    }
 }
 
 NotesLayout* NotesEdit::notesLayout() const {
