@@ -123,16 +123,16 @@ public:
     NewFile(const NewFile&) = delete;
     NewFile& operator=(const NewFile&) = delete;
 
-    // 0 or the errno. The mode is 0666 less the umask, as for any new file.
-    int create(bool unnamed) {
+    // 0 or the errno. The mode is mode less the umask, as for any new file.
+    int create(bool unnamed, mode_t mode) {
         if (unnamed) {
-            fd_ = Fd(::open(folder_.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
+            fd_ = Fd(::open(folder_.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode));
             return fd_ ? 0 : errno;
         }
         for (int attempt = 0; attempt < NameTries; ++attempt) {
             const QByteArray path = drawName();
             fd_ = Fd(::open(path.constData(),
-                            O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, 0666));
+                            O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, mode));
             if (fd_) {
                 path_ = path;
                 return 0;
@@ -199,11 +199,11 @@ struct Attempt {
 };
 
 Attempt replaceByNewFile(const QByteArray& target, const QByteArray& bytes, const struct stat* old,
-                         bool unnamed = true) {
+                         mode_t mode, bool unnamed = true) {
     NewFile file(target);
-    if (const int error = file.create(unnamed)) {
+    if (const int error = file.create(unnamed, mode)) {
         // Not every file system has unnamed files.
-        if (unnamed) return replaceByNewFile(target, bytes, old, false);
+        if (unnamed) return replaceByNewFile(target, bytes, old, mode, false);
         return {failed(SaveFailure::Create, error), refusal(error)};
     }
     if (const int error = writeAll(file.fd(), bytes)) return {failed(SaveFailure::Write, error)};
@@ -213,7 +213,7 @@ Attempt replaceByNewFile(const QByteArray& target, const QByteArray& bytes, cons
     if (::fstat(file.fd(), &written) != 0) return {failed(SaveFailure::Write, errno)};
     if (const int error = file.giveName()) {
         // Without /proc an unnamed file cannot be named: write a named one instead.
-        if (unnamed) return replaceByNewFile(target, bytes, old, false);
+        if (unnamed) return replaceByNewFile(target, bytes, old, mode, false);
         return {failed(SaveFailure::Write, error)};
     }
     if (const int error = file.close()) return {failed(SaveFailure::Write, error)};
@@ -294,7 +294,7 @@ SaveResult writeInPlace(const QByteArray& target, const QByteArray& bytes) {
 
 } // namespace
 
-SaveResult saveFile(const QString& path, const QByteArray& bytes) {
+SaveResult saveFile(const QString& path, const QByteArray& bytes, unsigned newFileMode) {
     const QByteArray target = followLinks(QFile::encodeName(path));
     struct stat old;
     const bool exists = ::stat(target.constData(), &old) == 0;
@@ -303,7 +303,8 @@ SaveResult saveFile(const QString& path, const QByteArray& bytes) {
     if (exists && !S_ISREG(old.st_mode)) return failed(SaveFailure::Create, NotRegularReason);
     // A new file would leave the other names of the file on the old bytes.
     if (exists && old.st_nlink > 1) return writeInPlace(target, bytes);
-    const Attempt attempt = replaceByNewFile(target, bytes, exists ? &old : nullptr);
+    const Attempt attempt =
+        replaceByNewFile(target, bytes, exists ? &old : nullptr, mode_t(newFileMode));
     if (attempt.refused && exists) return writeInPlace(target, bytes);
     return attempt.result;
 }

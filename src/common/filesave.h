@@ -28,8 +28,8 @@ struct SaveResult {
 // - A new file in the same folder, written, synced and renamed over the old one, then the folder
 //   synced. A failure at any step, or the program killed at any step, leaves the old file exactly
 //   as it was and no new file behind. The new file takes the old one's mode, and its owner and
-//   group as far as the process may give them (all of them as root). A new file gets 0666 less
-//   the umask.
+//   group as far as the process may give them (all of them as root). A new file gets newFileMode
+//   less the umask.
 // - In place, when the file has other hard links (a new file would leave them on the old bytes),
 //   or when the folder refuses the new file but the file itself may be written: room for the new
 //   length is taken first, then the bytes written from the start and synced, and only then the
@@ -37,7 +37,9 @@ struct SaveResult {
 //   of the write can leave a mix of old and new.
 // Anything but a regular file (a folder, FIFO, device or socket, also behind a link) is refused
 // with nothing written.
-[[nodiscard]] SaveResult saveFile(const QString& path, const QByteArray& bytes);
+// newFileMode 0600 makes a new file that only its owner may read.
+[[nodiscard]] SaveResult saveFile(const QString& path, const QByteArray& bytes,
+                                  unsigned newFileMode = 0666);
 
 // The calls through which saves put bytes on the disk and make them last. Tests put in their own
 // to make a disk that fills up or fails at a chosen byte, where no small file system can be

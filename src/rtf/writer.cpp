@@ -1,16 +1,21 @@
 #include "rtf/attributes.h"
 #include "rtf/codepage.h"
+#include "rtf/incremental.h"
 #include "rtf/rtf.h"
 
 #include <QColor>
+#include <QDeadlineTimer>
 #include <QFont>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextList>
+#include <algorithm>
 #include <charconv>
 #include <map>
+#include <optional>
 #include <tuple>
 #include <unordered_map>
+#include <utility>
 
 namespace rtf {
 
@@ -44,6 +49,16 @@ public:
     }
 
     QByteArray run();
+    // Each paragraph ends its line, so a paragraph's RTF is the same wherever it is written,
+    // given the same font and colour tables: written alone, it can be kept and reused.
+    void paragraph(const QTextBlock& b);
+    // The file's start: the font and colour tables of every format looked at so far.
+    void header();
+    // Looks at the formats of b, so that the tables hold them.
+    void lookAt(const QTextBlock& b);
+    // What was written since the last take.
+    QByteArray take();
+    const DocumentDefaults& defaults() const { return defaults_; }
 
 private:
     int fontId(const RunAttributes& a);
@@ -254,15 +269,13 @@ void Writer::writeList(const QTextBlock& block, const Props& first) {
     word("li", 720);
 }
 
-QByteArray Writer::run() {
-    // The tables come first in the file, so every format is looked at once before writing.
-    for (QTextBlock b = doc_.begin(); b.isValid(); b = b.next()) {
-        if (b.begin().atEnd()) props(b.charFormatIndex(), b.charFormat());
-        for (auto it = b.begin(); !it.atEnd(); ++it)
-            props(it.fragment().charFormatIndex(), it.fragment().charFormat());
-    }
+void Writer::lookAt(const QTextBlock& b) {
+    if (b.begin().atEnd()) props(b.charFormatIndex(), b.charFormat());
+    for (auto it = b.begin(); !it.atEnd(); ++it)
+        props(it.fragment().charFormatIndex(), it.fragment().charFormat());
+}
 
-    out_.reserve(qsizetype(doc_.characterCount()) * 11 / 10 + 256);
+void Writer::header() {
     raw("{");
     word("rtf", 1);
     word("ansi");
@@ -299,37 +312,159 @@ QByteArray Writer::run() {
     }
     raw("}");
     newline();
+}
 
-    for (QTextBlock b = doc_.begin(); b.isValid(); b = b.next()) {
-        word("pard");
-        static const char* aligns[] = {"ql", "qc", "qr", "qj"};
-        word(aligns[int(alignment(b.blockFormat()))]);
-        auto it = b.begin();
-        // An empty paragraph writes its own character format, so the next text typed there
-        // keeps it.
-        Props current = it.atEnd()
-                            ? props(b.charFormatIndex(), b.charFormat())
-                            : props(it.fragment().charFormatIndex(), it.fragment().charFormat());
-        writeList(b, current);
-        writeProps(current, nullptr);
-        for (; !it.atEnd(); ++it) {
-            const QTextFragment frag = it.fragment();
-            const Props p = props(frag.charFormatIndex(), frag.charFormat());
-            writeProps(p, &current);
-            current = p;
-            text(frag.text());
-        }
-        word("par");
-        newline();
+void Writer::paragraph(const QTextBlock& b) {
+    word("pard");
+    static const char* aligns[] = {"ql", "qc", "qr", "qj"};
+    word(aligns[int(alignment(b.blockFormat()))]);
+    auto it = b.begin();
+    // An empty paragraph writes its own character format, so the next text typed there
+    // keeps it.
+    Props current = it.atEnd() ? props(b.charFormatIndex(), b.charFormat())
+                               : props(it.fragment().charFormatIndex(), it.fragment().charFormat());
+    writeList(b, current);
+    writeProps(current, nullptr);
+    for (; !it.atEnd(); ++it) {
+        const QTextFragment frag = it.fragment();
+        const Props p = props(frag.charFormatIndex(), frag.charFormat());
+        writeProps(p, &current);
+        current = p;
+        text(frag.text());
     }
+    word("par");
+    newline();
+}
+
+QByteArray Writer::run() {
+    // The tables come first in the file, so every format is looked at once before writing.
+    for (QTextBlock b = doc_.begin(); b.isValid(); b = b.next())
+        lookAt(b);
+    out_.reserve(qsizetype(doc_.characterCount()) * 11 / 10 + 256);
+    header();
+    for (QTextBlock b = doc_.begin(); b.isValid(); b = b.next())
+        paragraph(b);
     raw("}");
     return out_;
+}
+
+QByteArray Writer::take() {
+    column_ = 0;
+    delimit_ = false;
+    return std::exchange(out_, {});
 }
 
 } // namespace
 
 QByteArray writeRtf(const QTextDocument& doc) {
     return Writer(doc).run();
+}
+
+} // namespace rtf
+
+namespace rtf {
+
+// Paragraph i's RTF is paragraphs[i], empty until written (a written paragraph never is). The
+// font and colour tables only grow, so a kept paragraph's numbers stay right; a face that is
+// no longer used stays in the table, which does no harm.
+struct IncrementalWriter::State {
+    explicit State(const QTextDocument& doc) : doc(doc) { reset(); }
+
+    void reset() {
+        writer.emplace(doc);
+        paragraphs.assign(std::size_t(doc.blockCount()), QByteArray());
+        numbered = false;
+    }
+
+    const QTextDocument& doc;
+    std::optional<Writer> writer;
+    std::vector<QByteArray> paragraphs;
+    // A numbered paragraph writes its number, which changes with the paragraphs before it.
+    bool numbered = false;
+    std::size_t next = 0; // where the search for an unwritten paragraph starts
+};
+
+IncrementalWriter::IncrementalWriter(const QTextDocument& doc)
+    : state_(std::make_unique<State>(doc)) {}
+
+IncrementalWriter::~IncrementalWriter() = default;
+
+void IncrementalWriter::contentsChange(int position, int, int added) {
+    State& s = *state_;
+    const QTextDocument& doc = s.doc;
+    const int count = doc.blockCount();
+    const int grown = count - int(s.paragraphs.size());
+    QTextBlock firstBlock = doc.findBlock(position);
+    if (!firstBlock.isValid()) firstBlock = doc.lastBlock();
+    QTextBlock lastBlock = doc.findBlock(position + added);
+    if (!lastBlock.isValid()) lastBlock = doc.lastBlock();
+    const int first = firstBlock.blockNumber();
+    const int last = std::max(first, lastBlock.blockNumber());
+    // Paragraphs first..last now stand where first..last - grown stood.
+    const int oldLast = std::clamp(last - grown, first - 1, int(s.paragraphs.size()) - 1);
+    if (first < 0 || first > int(s.paragraphs.size())) return s.reset();
+    s.paragraphs.erase(s.paragraphs.begin() + first, s.paragraphs.begin() + oldLast + 1);
+    s.paragraphs.insert(s.paragraphs.begin() + first, std::size_t(last - first + 1), QByteArray());
+    if (s.paragraphs.size() != std::size_t(count)) return s.reset();
+    s.next = std::min(s.next, std::size_t(first));
+}
+
+bool IncrementalWriter::writeSome(const QDeadlineTimer& deadline) {
+    State& s = *state_;
+    // A new default font changes every run that has no face or size of its own.
+    const DocumentDefaults now = documentDefaults(s.doc);
+    if (now.face != s.writer->defaults().face || now.pointSize != s.writer->defaults().pointSize)
+        s.reset();
+    if (s.paragraphs.size() != std::size_t(s.doc.blockCount())) s.reset();
+    while (s.next < s.paragraphs.size() && !s.paragraphs[s.next].isEmpty())
+        ++s.next;
+    if (s.next < s.paragraphs.size()) {
+        int written = 0;
+        for (QTextBlock b = s.doc.findBlockByNumber(int(s.next)); b.isValid(); b = b.next()) {
+            QByteArray& kept = s.paragraphs[std::size_t(b.blockNumber())];
+            if (kept.isEmpty()) {
+                s.writer->paragraph(b);
+                kept = s.writer->take();
+                if (const QTextList* list = b.textList(); list && !isBullet(b)) s.numbered = true;
+            }
+            // The clock is read every few paragraphs only: reading it costs as much as a short
+            // paragraph.
+            if (++written % 16 == 0 && deadline.hasExpired()) return false;
+        }
+        s.next = s.paragraphs.size();
+    }
+    if (s.numbered) {
+        for (QTextBlock b = s.doc.begin(); b.isValid(); b = b.next()) {
+            if (b.textList() && !isBullet(b)) {
+                s.writer->paragraph(b);
+                s.paragraphs[std::size_t(b.blockNumber())] = s.writer->take();
+            }
+        }
+    }
+    return true;
+}
+
+QList<QByteArray> IncrementalWriter::parts() const {
+    State& s = *state_;
+    s.writer->header();
+    QList<QByteArray> parts;
+    parts.reserve(qsizetype(s.paragraphs.size()) + 2);
+    parts.append(s.writer->take());
+    for (const QByteArray& paragraph : s.paragraphs)
+        parts.append(paragraph);
+    parts.append(QByteArrayLiteral("}"));
+    return parts;
+}
+
+QByteArray joined(const QList<QByteArray>& parts) {
+    qsizetype size = 0;
+    for (const QByteArray& part : parts)
+        size += part.size();
+    QByteArray all;
+    all.reserve(size);
+    for (const QByteArray& part : parts)
+        all.append(part);
+    return all;
 }
 
 } // namespace rtf

@@ -41,6 +41,20 @@ void ScratchpadDocument::load(const QString& path) {
     caption_ = CaptionPrefix + DocumentName;
 }
 
+void ScratchpadDocument::recover(const QString& path, const QString& name,
+                                 std::optional<FileIdentity> file) {
+    editor_.load(path, true);
+    DocumentName = name.isEmpty() ? DefaultDocumentName : name;
+    onDisk_.reset();
+    if (file) onDisk_ = {DocumentName, *file};
+    caption_ = isUntitled() ? CaptionPrefix : CaptionPrefix + DocumentName;
+}
+
+std::optional<FileIdentity> ScratchpadDocument::fileIdentity() const {
+    if (!onDisk_ || onDisk_->path != DocumentName) return std::nullopt;
+    return onDisk_->identity;
+}
+
 bool ScratchpadDocument::open(const std::optional<QString>& chosen) {
     if (isModified()) {
         const int answer = askToSave();

@@ -55,6 +55,12 @@ public:
     //
     // A big file comes in a step at a time (NotesEdit::load); the caption tells how far.
     void load(const QString& path);
+    // Shows the recovery copy at path as the notes named name, still to be saved: modified, and
+    // Save writes them to name, after the question of Save when file (the file as it was when
+    // the notes were last loaded or saved) is given and the file has been changed since.
+    void recover(const QString& path, const QString& name, std::optional<FileIdentity> file);
+    // The file DocumentName names as it was loaded or last saved here, if it was.
+    std::optional<FileIdentity> fileIdentity() const;
 
     // Open: with unsaved changes, the close question first (Yes saves, and a cancelled or failed
     // save stops Open); then the open dialog, starting on the file last chosen there; then

@@ -61,7 +61,7 @@ NotesEdit::NotesEdit(QWidget* parent) : QTextEdit(parent), loadTimer_(new QTimer
 
 NotesEdit::~NotesEdit() = default;
 
-FileIdentity NotesEdit::load(const QString& path) {
+FileIdentity NotesEdit::load(const QString& path, bool modified) {
     // Built detached and handed over: far faster than filling the shown document, and a failed
     // load leaves the notes as they were.
     auto notes = std::make_unique<QTextDocument>(this);
@@ -82,17 +82,18 @@ FileIdentity NotesEdit::load(const QString& path) {
     // The view shows the top of the new note, wherever it was in the last one.
     verticalScrollBar()->setValue(0);
     horizontalScrollBar()->setValue(0);
-    document()->setModified(false);
+    document()->setModified(modified);
     const FileIdentity read = loading->identity();
     if (!loading->done()) {
         loading_ = std::move(loading);
-        changedWhileLoading_ = false;
+        changedWhileLoading_ = modified;
         toldPercent_ = loadedPercent();
         userEdits_ = connect(document(), &QTextDocument::contentsChange, loadTimer_, [this] {
             if (!appending_) changedWhileLoading_ = true;
         });
         loadTimer_->start(0);
     }
+    emit notesReplaced();
     return read;
 }
 
@@ -204,6 +205,7 @@ NotesLayout* NotesEdit::layOut(QTextDocument& notes) {
 void NotesEdit::setNotes(QTextDocument* notes) {
     layOut(*notes);
     setDocument(notes);
+    emit notesReplaced();
 }
 
 void NotesEdit::paragraphResized(qreal bottom, qreal change) {

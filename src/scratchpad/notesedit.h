@@ -42,8 +42,9 @@ public:
     // move, a drop, a paste from the mouse) and everything that asks for the end (Ctrl+End, the
     // scroll bar at its bottom) takes in the rest first, so that every change is made to the
     // whole note, where the user made it, and can be undone. The modified flag says only
-    // whether the user changed the notes.
-    FileIdentity load(const QString& path);
+    // whether the user changed the notes, or with modified, that they hold changes no file has
+    // (recovered notes).
+    FileIdentity load(const QString& path, bool modified = false);
     bool isLoading() const { return loading_ != nullptr; }
     // How much of the file being loaded is in, in percent (0 to 99).
     int loadedPercent() const;
@@ -64,6 +65,8 @@ signals:
     void loadProgressed();
     // A load could not go on (no memory left for the rest): the notes hold part of the file.
     void loadAbandoned();
+    // Other notes are shown (document() is another): loaded, or given by setNotes.
+    void notesReplaced();
 
 protected:
     // Before an edit or a look at the end, a load takes in the rest (asksForWholeNote).

@@ -8,6 +8,7 @@
 #include "scratchpad/format.h"
 #include "scratchpad/notesedit.h"
 #include "scratchpad/printing.h"
+#include "scratchpad/recovery.h"
 #include "scratchpad/search.h"
 #include "shell/zarvelf.h"
 #include "widgets/dialogs.h"
@@ -16,6 +17,7 @@
 #include "widgets/updown.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -111,7 +113,8 @@ template <class F> void documentCommand(TForm1& form, F&& command) {
 
 } // namespace
 
-bool openNote(TForm1& form, NoteSource source, const QString& path) {
+bool openNote(TForm1& form, NoteSource source, const QString& path,
+              const recovery::Record* recovered) {
     bool opened = false;
     documentCommand(form, [&](ScratchpadDocument& d) {
         switch (source) {
@@ -125,12 +128,61 @@ bool openNote(TForm1& form, NoteSource source, const QString& path) {
             d.load(path);
             opened = true;
             break;
+        case NoteSource::Recovered:
+            d.recover(path, recovered ? recovered->documentName : QString(),
+                      recovered ? recovered->file : std::nullopt);
+            opened = true;
+            break;
         }
     });
     if (!opened) return false;
     form.editorSelectionChange(form.editor);
-    if (source != NoteSource::Remembered) form.edfocusClick(form.editor);
+    if (source == NoteSource::OpenDialog || source == NoteSource::CommandLine)
+        form.edfocusClick(form.editor);
     return true;
+}
+
+namespace {
+
+// Offers the newest copy that a program which ended without saving left; returns whether its
+// notes are now in the editor. A copy that cannot be read is reported (the load throws) and left
+// for the next start.
+bool offerRecovery(TForm1& form) {
+    std::optional<recovery::Orphan> orphan = recovery::newestOrphan(form.recovery->folder());
+    if (!orphan) return false;
+    const int answer = form.dialogs().messageBox(
+        recovery::recoverQuestion(orphan->record()), form.dialogs().title(),
+        Dialogs::MB_YESNOCANCEL | Dialogs::MB_ICONQUESTION | Dialogs::MB_DEFBUTTON1);
+    if (answer == Dialogs::IDNO) orphan->remove();
+    if (answer != Dialogs::IDYES) return false;
+    openNote(form, NoteSource::Recovered, orphan->copyPath(), &orphan->record());
+    form.recovery->adopt(std::move(*orphan));
+    return true;
+}
+
+} // namespace
+
+void restoreNotes(TForm1& form, const QString& remembered) {
+    if (form.recovery && offerRecovery(form)) return;
+    if (QFileInfo(remembered).isFile()) openNote(form, NoteSource::Remembered, remembered);
+}
+
+void TForm1::keepRecoveryCopies(const QString& folder) {
+    recovery = std::make_unique<RecoveryCopy>(*editor, dialogs_, folder, [this] {
+        return recovery::Record{document->DocumentName, WorkDir, QDateTime::currentDateTimeUtc(),
+                                document->fileIdentity()};
+    });
+}
+
+bool TForm1::keepNotesForNextStart() {
+    return !recovery || recovery->writeNow();
+}
+
+bool TForm1::sessionEnds(bool mayAsk) {
+    if (!mayAsk) return keepNotesForNextStart();
+    bool CanClose = true;
+    FormCloseQuery(this, CanClose);
+    return CanClose;
 }
 
 void TForm1::openeClick(QObject*) {
@@ -151,6 +203,8 @@ void TForm1::closeeClick(QObject*) {
 
 void TForm1::FormCloseQuery(QObject*, bool& CanClose) {
     documentCommand(*this, [&](ScratchpadDocument& d) { CanClose = d.closeQuery(); });
+    // Let go with "No": nothing of them is kept for the next start.
+    if (CanClose && recovery) recovery->discard();
 }
 
 void TForm1::EditEditor1Click(QObject*) {

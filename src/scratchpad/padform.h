@@ -5,6 +5,9 @@
 
 class QAction;
 class TForm1;
+namespace recovery {
+struct Record;
+}
 
 // Builds the Scratchpad's controls (the caption, the formatting tool panel, the editor in its
 // group box, the editor's and the colour pop-up menus) on the window's client area, creates
@@ -15,15 +18,23 @@ void buildScratchpad(TForm1& form);
 void showDocumentCaption(TForm1& form);
 
 // Where a note to open comes from: File > Open (its dialog, after the question about unsaved
-// notes), a file named on the command line (the same with the name given), or the note the last
-// start remembered (loaded as it is: the window has nothing to lose yet).
-enum class NoteSource { OpenDialog, CommandLine, Remembered };
+// notes), a file named on the command line (the same with the name given), the note the last
+// start remembered (loaded as it is: the window has nothing to lose yet), or the recovery copy of
+// notes a program that ended without saving left (shown unsaved, under their own name).
+enum class NoteSource { OpenDialog, CommandLine, Remembered, Recovered };
 
 // Every way of opening a note: the document loads it; the caption then names what the editor
 // holds, whether the load succeeded or not; once loaded, the tools show the formatting at its
 // start, and but for the start-up restore the Scratchpad takes the focus. Returns whether a
 // note was loaded; a failure throws as the load does.
-bool openNote(TForm1& form, NoteSource source, const QString& path = {});
+// recovered: what the recovery copy's record says of the notes (NoteSource::Recovered only).
+bool openNote(TForm1& form, NoteSource source, const QString& path = {},
+              const recovery::Record* recovered = nullptr);
+
+// The start-up restore: the recovery copy left by a program that ended without saving, if there
+// is one and the user wants it back, else the note the last start remembered (remembered; an
+// empty name or one that names no file loads nothing).
+void restoreNotes(TForm1& form, const QString& remembered);
 
 // The colour of an item of the colour button's menu (its table is with the menu).
 QColor colourOf(QAction* TForm1::*item);

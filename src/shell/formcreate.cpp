@@ -1,9 +1,9 @@
 // What the window does once, after it is built and before it is first shown.
 #include "shell/zarvelf.h"
 
+#include "common/inifile.h"
 #include "scratchpad/document.h"
 #include "scratchpad/padform.h"
-#include "common/inifile.h"
 #include "widgets/dialogs.h"
 #include "widgets/eventhook.h"
 
@@ -72,9 +72,8 @@ void TForm1::FormCreate(QObject*) {
     const QString remembered = IniFile(settingsPath())
                                    .readString(settingskeys::section, settingskeys::documentName,
                                                ScratchpadDocument::DefaultDocumentName);
-    if (!QFileInfo(remembered).isFile()) return;
     // Read once the window is on screen, so that a big note does not hold it back; no input
     // can come before it. The caption and the name change only when the load succeeds; a
     // failure is reported as before. The tools then show the notes' formatting.
-    whenShown([this, remembered] { openNote(*this, NoteSource::Remembered, remembered); });
+    whenShown([this, remembered] { restoreNotes(*this, remembered); });
 }

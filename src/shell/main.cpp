@@ -1,10 +1,13 @@
+#include "scratchpad/recovery.h"
 #include "shell/application.h"
 #include "shell/commandline.h"
+#include "shell/endsignals.h"
 #include "shell/zarvelf.h"
 #include "widgets/dialogs.h"
 #include "widgets/qtdialogs.h"
 
 #include <QScreen>
+#include <QSessionManager>
 
 #include <cstdio>
 
@@ -42,6 +45,21 @@ int main(int argc, char** argv) {
         prepareApplication(app);
         TForm1 form(dialogs);
         dialogs.setParentWindow(&form);
+        form.keepRecoveryCopies(recovery::defaultFolder());
+        // Asked to end, the program ends at once and asks nothing: nobody may be there to
+        // answer. Unsaved notes wait in their recovery copy for the next start.
+        const EndSignals endSignals([&](int) {
+            guarded(dialogs, [&] { form.keepNotesForNextStart(); });
+            QCoreApplication::exit(0);
+        });
+        QObject::connect(&app, &QGuiApplication::commitDataRequest, &form,
+                         [&](QSessionManager& manager) {
+                             guarded(dialogs, [&] {
+                                 const bool mayAsk = manager.allowsInteraction();
+                                 if (!form.sessionEnds(mayAsk)) manager.cancel();
+                                 if (mayAsk) manager.release();
+                             });
+                         });
         const QRect screen = form.screen()->availableGeometry();
         form.move(screen.center() - form.rect().center());
         form.show();

@@ -4,6 +4,7 @@
 #include "conversion/convform.h"
 #include "scratchpad/document.h"
 #include "scratchpad/padform.h"
+#include "scratchpad/recovery.h"
 #include "shell/pictures.h"
 #include "widgets/dialogs.h"
 #include "widgets/layout.h"

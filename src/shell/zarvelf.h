@@ -28,6 +28,7 @@ class TSpeedButton;
 class TTimer;
 class TUpDown;
 class ScratchpadDocument;
+class RecoveryCopy;
 class TFindDialog;
 class TReplaceDialog;
 
@@ -170,6 +171,9 @@ public:
     QAction *cutp, *copyp, *pastep, *deletep, *selectallp;
     // The Scratchpad's document: its name, caption and file commands.
     std::unique_ptr<ScratchpadDocument> document;
+    // The notes' recovery copy (src/scratchpad/recovery.h), kept by the program once
+    // keepRecoveryCopies is called; none in tests and tools that do not ask for it.
+    std::unique_ptr<RecoveryCopy> recovery;
     TFindDialog* finddlg;
     TReplaceDialog* replacedlg;
     QAction *Red1, *Green1, *Lime1, *Blue1, *Black1, *White1; // colorpop's items
@@ -183,6 +187,16 @@ public:
     void closeeClick(QObject* Sender);
     // Asked whenever the window is to close (close box, Alt+F4, Exit); CanClose starts true.
     void FormCloseQuery(QObject* Sender, bool& CanClose);
+    // Keeps a recovery copy of unsaved notes in folder, and offers a copy that a program which
+    // ended without saving left there, before the start-up restore. Called before the window is
+    // first shown.
+    void keepRecoveryCopies(const QString& folder);
+    // The program must end now and nobody can be asked (a signal, a session that ends without
+    // letting us ask): unsaved notes go into their recovery copy. Returns whether they are safe.
+    bool keepNotesForNextStart();
+    // The session is ending; mayAsk: the session manager lets the window ask. Returns false
+    // when the user cancelled (the session should not end).
+    bool sessionEnds(bool mayAsk);
     void EditEditor1Click(QObject* Sender);
     void editpopPopup(QObject* Sender);
     void undoeClick(QObject* Sender);

@@ -3,10 +3,13 @@
 // bullets in the \pn form. And what it promises the Scratchpad: nothing lost on reading back.
 #include "expect.h"
 #include "rtf/attributes.h"
+#include "rtf/incremental.h"
 #include "rtf/json.h"
 #include "rtf/rtf.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QColor>
+#include <QDeadlineTimer>
 #include <QFont>
 #include <QRegularExpression>
 #include <QTextBlock>
@@ -14,6 +17,8 @@
 #include <QTextDocument>
 #include <QTextList>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -295,3 +300,121 @@ TEST(Json, LaidOutAsTheFixtures) {
 }
 
 } // namespace
+
+namespace {
+
+QByteArray incrementalRtf(rtf::IncrementalWriter& writer) {
+    // Slices that end at once: each writes at least a few paragraphs, and the writer picks up
+    // where the last one stopped.
+    while (!writer.writeSome(QDeadlineTimer(0))) {
+    }
+    return rtf::joined(writer.parts());
+}
+
+QByteArray normalised(const QByteArray& rtf) {
+    QTextDocument back;
+    rtf::readRtf(rtf, back);
+    return rtf::writeRtf(back);
+}
+
+// A layout that lays out nothing, for a document without an application to measure fonts.
+class NoLayout : public QAbstractTextDocumentLayout {
+public:
+    using QAbstractTextDocumentLayout::QAbstractTextDocumentLayout;
+    void draw(QPainter*, const PaintContext&) override {}
+    int hitTest(const QPointF&, Qt::HitTestAccuracy) const override { return -1; }
+    int pageCount() const override { return 1; }
+    QSizeF documentSize() const override { return {}; }
+    QRectF frameBoundingRect(QTextFrame*) const override { return {}; }
+    QRectF blockBoundingRect(const QTextBlock&) const override { return {}; }
+
+protected:
+    void documentChanged(int, int, int) override {}
+};
+
+struct Edit {
+    const char* name;
+    std::function<void(QTextDocument&)> apply;
+};
+
+} // namespace
+
+// The writer that keeps each paragraph's RTF writes, after any edit, what writing the whole
+// document afresh writes: byte for byte before any edit, and the same document (its tables may
+// keep a face no longer used, in another order) after each edit of a table, each checked after
+// the edits before it.
+TEST(IncrementalWriter, WritesWhatAFreshWriteWritesAfterEveryEdit) {
+    QTextDocument doc;
+    buildSample(doc);
+    for (int i = 0; i < 40; ++i)
+        QTextCursor(&doc).insertText(QStringLiteral("line %1\n").arg(i), plain());
+    // Qt tells of changes only to a document that has a layout, as every shown one has.
+    doc.setDocumentLayout(new NoLayout(&doc));
+    rtf::IncrementalWriter writer(doc);
+    QObject::connect(&doc, &QTextDocument::contentsChange,
+                     [&writer](int p, int r, int a) { writer.contentsChange(p, r, a); });
+    EXPECT_EQ(incrementalRtf(writer), rtf::writeRtf(doc));
+
+    const auto at = [](QTextDocument& d, int position) {
+        QTextCursor c(&d);
+        c.setPosition(position);
+        return c;
+    };
+    const auto select = [](QTextDocument& d, int from, int to) {
+        QTextCursor c(&d);
+        c.setPosition(from);
+        c.setPosition(to, QTextCursor::KeepAnchor);
+        return c;
+    };
+    const Edit edits[] = {
+        {"typing in the middle", [&](QTextDocument& d) { at(d, 100).insertText("typed"); }},
+        {"a paragraph split", [&](QTextDocument& d) { at(d, 120).insertBlock(); }},
+        {"paragraphs joined", [&](QTextDocument& d) { select(d, 50, 200).removeSelectedText(); }},
+        {"paragraphs pasted", [&](QTextDocument& d) { at(d, 10).insertText("a\nb\nc\nd"); }},
+        {"a new face and colour",
+         [&](QTextDocument& d) {
+             QTextCharFormat f = plain(9);
+             f.setFontFamilies(QStringList{"DejaVu Sans"});
+             f.setForeground(QColor(0, 128, 0));
+             select(d, 30, 90).mergeCharFormat(f);
+         }},
+        {"an alignment",
+         [&](QTextDocument& d) {
+             QTextBlockFormat b;
+             b.setAlignment(Qt::AlignRight);
+             at(d, 150).mergeBlockFormat(b);
+         }},
+        {"a bullet made",
+         [&](QTextDocument& d) {
+             QTextListFormat lf;
+             lf.setStyle(QTextListFormat::ListDisc);
+             select(d, 160, 200).createList(lf);
+         }},
+        {"a numbered item added before others",
+         [&](QTextDocument& d) {
+             QTextListFormat lf;
+             lf.setStyle(QTextListFormat::ListDecimal);
+             QTextCursor c = select(d, 220, 260);
+             QTextList* list = c.createList(lf);
+             QTextCursor first = at(d, 220);
+             first.movePosition(QTextCursor::StartOfBlock);
+             first.insertBlock();
+             list->add(first.block());
+         }},
+        {"the end deleted",
+         [&](QTextDocument& d) { select(d, 300, d.characterCount() - 1).removeSelectedText(); }},
+        {"undo", [](QTextDocument& d) { d.undo(); }},
+        {"everything bold",
+         [&](QTextDocument& d) {
+             QTextCharFormat f;
+             f.setFontWeight(QFont::Bold);
+             select(d, 0, d.characterCount() - 1).mergeCharFormat(f);
+         }},
+        {"everything deleted",
+         [&](QTextDocument& d) { select(d, 0, d.characterCount() - 1).removeSelectedText(); }},
+    };
+    for (const Edit& edit : edits) {
+        edit.apply(doc);
+        EXPECT_EQ(normalised(incrementalRtf(writer)), normalised(rtf::writeRtf(doc))) << edit.name;
+    }
+}
