@@ -372,6 +372,8 @@ bool RecoveryCopy::lock() {
                                                            : systemReason(EEXIST));
         return false;
     }
+    // Made as any new file; it says only which program holds it, yet it is nobody else's.
+    QFile::setPermissions(stem_ + recovery::LockSuffix, QFile::ReadOwner | QFile::WriteOwner);
     lock_ = std::move(lock);
     return true;
 }
