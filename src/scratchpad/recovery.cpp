@@ -203,6 +203,10 @@ QString RecoveryCopy::copyPath() const {
     return stem_ + recovery::CopySuffix;
 }
 
+bool RecoveryCopy::writing() const {
+    return slicer_->isActive() || job_ != nullptr;
+}
+
 void RecoveryCopy::notesReplaced() {
     disconnect(contents_);
     disconnect(modification_);

@@ -105,6 +105,8 @@ public:
     bool pending() const { return pending_; }
     // Whether a copy of ours is on disk.
     bool hasCopy() const { return written_; }
+    // Whether a write is under way: its slices on the event loop, or the file on its thread.
+    bool writing() const;
 
     // What the timers do: starts bringing the copy up to date, if the notes need it.
     void startWrite();
