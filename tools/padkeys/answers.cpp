@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-using Kind = padscript::Answer::Kind;
+using AnswerKind = padscript::Answer::Kind;
 
 void PadDialogs::clearShown() {
     messages_.clear();
@@ -23,20 +23,20 @@ int PadDialogs::messageBox(const QString& text, const QString& caption, unsigned
         return std::find(offered.begin(), offered.end(), id) != offered.end();
     };
     // The button each answer presses here, 0 for none; "yes" is also the OK of OK/Cancel.
-    const auto button = [&offers](Kind kind) {
+    const auto button = [&offers](AnswerKind kind) {
         switch (kind) {
-        case Kind::Yes:
+        case AnswerKind::Yes:
             return offers(IDYES) ? IDYES : offers(IDOK) ? IDOK : 0;
-        case Kind::No:
+        case AnswerKind::No:
             return offers(IDNO) ? IDNO : 0;
-        case Kind::Cancel:
+        case AnswerKind::Cancel:
             return offers(IDCANCEL) ? IDCANCEL : 0;
         default:
             return 0;
         }
     };
-    std::vector<Kind> fitting;
-    for (Kind kind : {Kind::Yes, Kind::No, Kind::Cancel})
+    std::vector<AnswerKind> fitting;
+    for (AnswerKind kind : {AnswerKind::Yes, AnswerKind::No, AnswerKind::Cancel})
         if (button(kind)) fitting.push_back(kind);
     const std::optional<Answer> answer =
         take(QStringLiteral("the question box \"%1\"").arg(text), fitting);
@@ -48,43 +48,43 @@ int PadDialogs::messageBox(const QString& text, const QString& caption, unsigned
 }
 
 int PadDialogs::execModal(QDialog& dialog) {
-    take(QStringLiteral("the dialog \"%1\"").arg(dialog.windowTitle()), {Kind::Cancel});
+    take(QStringLiteral("the dialog \"%1\"").arg(dialog.windowTitle()), {AnswerKind::Cancel});
     return QDialog::Rejected;
 }
 
 bool PadDialogs::printSetup(QPrinter& printer) {
-    const std::optional<Answer> answer =
-        take(QStringLiteral("the Print Setup dialog"), {Kind::PrintSetup, Kind::Cancel});
-    if (!answer || answer->kind == Kind::Cancel) return false;
+    const std::optional<Answer> answer = take(QStringLiteral("the Print Setup dialog"),
+                                              {AnswerKind::PrintSetup, AnswerKind::Cancel});
+    if (!answer || answer->kind == AnswerKind::Cancel) return false;
     choosePdfFile(printer, resolve(answer->path));
     return true;
 }
 
 std::optional<QString> PadDialogs::openFileName(const FileDialogRequest& request) {
-    const std::optional<Answer> answer =
-        take(QStringLiteral("the %1 dialog").arg(request.title), {Kind::Open, Kind::Cancel});
-    if (!answer || answer->kind == Kind::Cancel) return std::nullopt;
+    const std::optional<Answer> answer = take(QStringLiteral("the %1 dialog").arg(request.title),
+                                              {AnswerKind::Open, AnswerKind::Cancel});
+    if (!answer || answer->kind == AnswerKind::Cancel) return std::nullopt;
     return resolve(answer->path);
 }
 
 std::optional<QString> PadDialogs::saveFileName(const FileDialogRequest& request) {
-    const std::optional<Answer> answer =
-        take(QStringLiteral("the %1 dialog").arg(request.title), {Kind::Save, Kind::Cancel});
-    if (!answer || answer->kind == Kind::Cancel) return std::nullopt;
+    const std::optional<Answer> answer = take(QStringLiteral("the %1 dialog").arg(request.title),
+                                              {AnswerKind::Save, AnswerKind::Cancel});
+    if (!answer || answer->kind == AnswerKind::Cancel) return std::nullopt;
     const QString chosen = answer->path.isEmpty() ? request.fileName : answer->path;
     return withDefaultSuffix(resolve(chosen), request.defaultSuffix);
 }
 
 std::optional<FontChoice> PadDialogs::chooseFont(const FontChoice&) {
     const std::optional<Answer> answer =
-        take(QStringLiteral("the Font dialog"), {Kind::Font, Kind::Cancel});
-    if (!answer || answer->kind == Kind::Cancel) return std::nullopt;
+        take(QStringLiteral("the Font dialog"), {AnswerKind::Font, AnswerKind::Cancel});
+    if (!answer || answer->kind == AnswerKind::Cancel) return std::nullopt;
     return FontChoice{answer->face,      answer->size,      answer->bold,  answer->italic,
                       answer->underline, answer->strikeout, answer->colour};
 }
 
 std::optional<PadDialogs::Answer> PadDialogs::take(const QString& what,
-                                                   const std::vector<Kind>& kinds) {
+                                                   const std::vector<AnswerKind>& kinds) {
     if (failure_) return std::nullopt;
     if (answers_.empty()) {
         failure_ = QStringLiteral("%1 opened with no answer queued").arg(what);
