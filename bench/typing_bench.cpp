@@ -11,6 +11,7 @@
 #include "scratchpad/document.h"
 #include "scratchpad/notesedit.h"
 #include "scratchpad/noteslayout.h"
+#include "tests/support/scripteddialogs.h"
 #include "widgets/dialogs.h"
 
 #include <QApplication>

@@ -8,6 +8,7 @@
 #include "scratchpad/document.h"
 #include "shell/application.h"
 #include "shell/zarvelf.h"
+#include "tests/support/scripteddialogs.h"
 #include "widgets/dialogs.h"
 
 #include <QApplication>

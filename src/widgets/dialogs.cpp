@@ -1,8 +1,8 @@
 #include "widgets/dialogs.h"
 
 #include <QCoreApplication>
-#include <QDialog>
 #include <QPrinter>
+#include <QVariant>
 #include <QtGlobal>
 
 namespace {
@@ -58,77 +58,6 @@ Dialogs* Dialogs::of(const QObject* object) {
         if (value.isValid()) return static_cast<Dialogs*>(value.value<void*>());
     }
     return nullptr;
-}
-
-namespace {
-
-std::optional<QString> fileAnswer(const QVariant& answer, const QString& suffix = {}) {
-    if (answer.typeId() != QMetaType::QString) return std::nullopt;
-    return Dialogs::withDefaultSuffix(answer.toString(), suffix);
-}
-
-} // namespace
-
-void ScriptedDialogs::errorReport(const QString& message) {
-    answer({ErrorReportKind, errorReportText(message), title(), MB_OK | MB_ICONERROR, {}}, IDOK);
-}
-
-int ScriptedDialogs::messageBox(const QString& text, const QString& caption, unsigned flags) {
-    return answer({MessageBoxKind, text, caption, flags, {}}, defaultAnswer(flags)).toInt();
-}
-
-int ScriptedDialogs::execModal(QDialog& dialog) {
-    return answer({ModalKind, {}, dialog.windowTitle(), 0, {}}, int(QDialog::Accepted)).toInt();
-}
-
-void ScriptedDialogs::showHelp(const QString& path) {
-    answer({HelpKind, path, {}, 0, {}}, {});
-}
-
-bool ScriptedDialogs::printSetup(QPrinter& printer) {
-    const QVariant chosen = answer({PrintSetupKind, {}, QStringLiteral("Print Setup"), 0, {}}, {});
-    if (chosen.typeId() != QMetaType::QString) return false;
-    choosePdfFile(printer, chosen.toString());
-    return true;
-}
-
-std::optional<QString> ScriptedDialogs::openFileName(const FileDialogRequest& request) {
-    return fileAnswer(answer({OpenKind, request.fileName, request.title, 0, {}}, {}));
-}
-
-std::optional<QString> ScriptedDialogs::saveFileName(const FileDialogRequest& request) {
-    return fileAnswer(answer({SaveKind, request.fileName, request.title, 0, {}}, {}),
-                      request.defaultSuffix);
-}
-
-std::optional<FontChoice> ScriptedDialogs::chooseFont(const FontChoice& font) {
-    const QVariant chosen = answer({FontKind, font.face, QStringLiteral("Font"), 0, {}}, {});
-    if (chosen.metaType() != QMetaType::fromType<FontChoice>()) return std::nullopt;
-    return chosen.value<FontChoice>();
-}
-
-QStringList ScriptedDialogs::errorReports() const {
-    QStringList texts;
-    for (const DialogCall& call : calls_)
-        if (call.kind == ErrorReportKind) texts << call.text;
-    return texts;
-}
-
-void ScriptedDialogs::clear() {
-    answers_.clear();
-    calls_.clear();
-}
-
-QVariant ScriptedDialogs::answer(DialogCall call, const QVariant& fallback) {
-    std::deque<QVariant>& queue = answers_[call.kind];
-    if (queue.empty()) {
-        call.answer = fallback;
-    } else {
-        call.answer = queue.front();
-        queue.pop_front();
-    }
-    calls_.push_back(call);
-    return call.answer;
 }
 
 Dialogs* dialogsOf(const QObject* object) {

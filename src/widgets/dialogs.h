@@ -4,11 +4,8 @@
 
 #include <QColor>
 #include <QString>
-#include <QVariant>
 #include <QWidget>
 
-#include <deque>
-#include <map>
 #include <optional>
 #include <vector>
 
@@ -33,10 +30,11 @@ struct FontChoice {
 };
 
 // Every modal interaction of the program goes through one object of this interface, owned by
-// the main window: QtDialogs (qtdialogs.h) on screen, ScriptedDialogs in tests and tools, so that
-// nothing ever blocks on a dialog there. A new dialog is one more virtual here, its
-// QMessageBox/QDialog code in QtDialogs, and two lines in ScriptedDialogs (record the call, take
-// the next answer).
+// the main window: QtDialogs (qtdialogs.h) on screen. The tests, tools and benchmarks use
+// ScriptedDialogs instead, which answers from a queue so that nothing ever blocks on a dialog
+// there; it lives in their own support library (tests/support/scripteddialogs.h), never in the
+// program. A new dialog is one more virtual and one more Kind here, its QMessageBox/QDialog code
+// in QtDialogs, and a few lines in ScriptedDialogs (record the call, take the next answer).
 class Dialogs {
 public:
     // Message box styles and answers keep the values of the Win32 MessageBox call, so handler
@@ -71,15 +69,8 @@ public:
         IDNO = 7
     };
 
-    // Call kinds, as recorded by ScriptedDialogs.
-    static inline const QString ErrorReportKind = QStringLiteral("errorReport");
-    static inline const QString MessageBoxKind = QStringLiteral("messageBox");
-    static inline const QString ModalKind = QStringLiteral("modal");
-    static inline const QString HelpKind = QStringLiteral("help");
-    static inline const QString OpenKind = QStringLiteral("open");
-    static inline const QString SaveKind = QStringLiteral("save");
-    static inline const QString FontKind = QStringLiteral("font");
-    static inline const QString PrintSetupKind = QStringLiteral("printSetup");
+    // The kinds of interaction, one for each virtual below, as a record of calls names them.
+    enum class Kind { ErrorReport, MessageBox, Modal, Help, Open, Save, Font, PrintSetup };
 
     virtual ~Dialogs() = default;
 
@@ -131,49 +122,4 @@ public:
 
 private:
     QString title_ = QStringLiteral("Zarvel Converter");
-};
-
-struct DialogCall {
-    QString kind;
-    QString text; // as shown: the error report's text ends with the "."
-    QString caption;
-    unsigned flags = 0;
-    QVariant answer; // what the call returned
-};
-
-// Records every call and answers from per-kind queues of scripted answers; an empty queue
-// gives the default (for a message box, its default button). Never blocks.
-class ScriptedDialogs : public Dialogs {
-public:
-    void errorReport(const QString& message) override;
-    int messageBox(const QString& text, const QString& caption, unsigned flags) override;
-    // Records the dialog's window title as the call's caption; answers QDialog::Accepted.
-    int execModal(QDialog& dialog) override;
-    // Records path as the call's text.
-    void showHelp(const QString& path) override;
-    // Records "Print Setup" as the call's caption; a scripted QString confirms the PDF file
-    // printer writing to that path, anything else (and no answer) cancels.
-    bool printSetup(QPrinter& printer) override;
-    // Record the request's title as the caption and its file name as the text; a scripted
-    // QString is the chosen path, anything else (and no answer) cancels.
-    std::optional<QString> openFileName(const FileDialogRequest& request) override;
-    std::optional<QString> saveFileName(const FileDialogRequest& request) override;
-    // Records the starting face as the call's text; a scripted FontChoice is chosen, anything
-    // else (and no answer) cancels.
-    std::optional<FontChoice> chooseFont(const FontChoice& font) override;
-
-    // Queues the answer for the next call of kind (for messageBox: an IDxxx).
-    void script(const QString& kind, const QVariant& answer) { answers_[kind].push_back(answer); }
-    const std::vector<DialogCall>& calls() const { return calls_; }
-    // The texts of the error reports so far, each with its ".".
-    QStringList errorReports() const;
-    void clear();
-
-protected:
-    // Records call, answering it with the next scripted answer of its kind or fallback.
-    QVariant answer(DialogCall call, const QVariant& fallback);
-
-private:
-    std::map<QString, std::deque<QVariant>> answers_;
-    std::vector<DialogCall> calls_;
 };

@@ -7,6 +7,7 @@
 #include "scratchpad/notesedit.h"
 #include "tests/common/failure.h"
 #include "tests/common/savetesting.h"
+#include "tests/support/scripteddialogs.h"
 #include "widgets/dialogs.h"
 
 #include <QDir>
@@ -30,6 +31,9 @@ namespace {
 
 class SavingTest : public testing::Test {
 public:
+    void TearDown() override {
+        EXPECT_FALSE(dialogs.failure()) << dialogs.failure().value_or("").toStdString();
+    }
     QString path(const QString& name) const { return dir.filePath(name); }
     // A named, clean note as after Open, holding old.
     QString named(const QString& name) {
@@ -100,7 +104,7 @@ TEST_F(SavingTest, AFullDiskFailsTheSaveAndKeepsFileAndNotes) {
 
                 FullDisk disk(room);
                 UseSaveDisk use(disk);
-                if (command.closeQuestion) dialogs.script(Dialogs::MessageBoxKind, Dialogs::IDYES);
+                if (command.closeQuestion) dialogs.queue(DialogAnswer::yes());
                 bool done = false;
                 EXPECT_EQ(failureOf([&] { done = command.run(*this); }),
                           fits ? "no error"
@@ -251,13 +255,15 @@ TEST_F(SavingTest, AChangeByAnotherProgramIsOverwrittenOnlyWhenTheUserSaysSo) {
                 const QByteArray rtf = edit(QStringLiteral("our notes"));
                 change.make(*this, file);
                 const QByteArray onDisk = bytesOf(file);
-                if (command.closeQuestion) dialogs.script(Dialogs::MessageBoxKind, Dialogs::IDYES);
-                dialogs.script(Dialogs::MessageBoxKind, answer);
+                if (command.closeQuestion) dialogs.queue(DialogAnswer::yes());
+                if (change.asks)
+                    dialogs.queue(answer == Dialogs::IDYES ? DialogAnswer::yes()
+                                                           : DialogAnswer::no());
 
                 const bool done = command.run(*this);
                 QStringList questions;
                 for (const DialogCall& call : dialogs.calls())
-                    if (call.kind == Dialogs::MessageBoxKind && call.caption == "Confirmation" &&
+                    if (call.kind == Dialogs::Kind::MessageBox && call.caption == "Confirmation" &&
                         call.flags == questionFlags)
                         questions << call.text;
                 EXPECT_EQ(questions,
@@ -291,12 +297,12 @@ TEST_F(SavingTest, TwoCopiesOnOneNoteDoNotSilentlyUndoEachOther) {
     EXPECT_TRUE(dialogs.calls().empty()) << "its own saves are no other program's";
 
     QTextCursor(otherEditor.document()).insertText(QStringLiteral("second copy "));
-    otherDialogs.script(Dialogs::MessageBoxKind, Dialogs::IDNO);
+    otherDialogs.queue(DialogAnswer::no());
     EXPECT_FALSE(other.save());
     EXPECT_TRUE(bytesOf(file) == first);
     EXPECT_TRUE(otherEditor.document()->isModified());
 
-    otherDialogs.script(Dialogs::MessageBoxKind, Dialogs::IDYES);
+    otherDialogs.queue(DialogAnswer::yes());
     EXPECT_TRUE(other.save());
     const QByteArray second = rtf::writeRtf(*otherEditor.document());
     EXPECT_TRUE(bytesOf(file) == second);
@@ -315,10 +321,10 @@ TEST_F(SavingTest, SaveAsOntoTheChangedFileAsksNothingMore) {
     const QString file = named("notes.rtf");
     const QByteArray rtf = edit(QStringLiteral("ours"));
     put(file, "{\\rtf1 theirs, written meanwhile}");
-    dialogs.script(Dialogs::SaveKind, file);
+    dialogs.queue(DialogAnswer::save(file));
     EXPECT_TRUE(document.saveAs());
     ASSERT_EQ(dialogs.calls().size(), 1u);
-    EXPECT_EQ(dialogs.calls()[0].kind, Dialogs::SaveKind);
+    EXPECT_EQ(dialogs.calls()[0].kind, Dialogs::Kind::Save);
     EXPECT_TRUE(bytesOf(file) == rtf);
     EXPECT_FALSE(modified());
 }

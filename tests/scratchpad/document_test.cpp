@@ -1,13 +1,14 @@
 // The Scratchpad's document commands over a bare editor with scripted dialogs; files live in a
 // fresh temporary directory.
+#include "common/inifile.h"
 #include "rtf/attributes.h"
 #include "rtf/rtf.h"
 #include "scratchpad/document.h"
 #include "scratchpad/editing.h"
 #include "scratchpad/notesedit.h"
 #include "scratchpad/noteslayout.h"
-#include "common/inifile.h"
 #include "tests/common/failure.h"
+#include "tests/support/scripteddialogs.h"
 #include "widgets/dialogs.h"
 
 #include <QApplication>
@@ -32,10 +33,13 @@
 
 namespace {
 
-const QVariant Cancel; // a file dialog answered with anything but a path is cancelled
+using Kinds = std::vector<Dialogs::Kind>;
 
 class DocumentTest : public testing::Test {
 protected:
+    void TearDown() override {
+        EXPECT_FALSE(dialogs.failure()) << dialogs.failure().value_or("").toStdString();
+    }
     QString path(const QString& name) const { return dir.filePath(name); }
     QString writeFile(const QString& name, const QByteArray& bytes) const {
         QFile file(path(name));
@@ -51,10 +55,10 @@ protected:
     void type(const QString& text) { editor.textCursor().insertText(text); }
     bool modified() const { return editor.document()->isModified(); }
     // The kinds of the dialogs shown so far, in order.
-    QStringList shown() const {
-        QStringList kinds;
+    Kinds shown() const {
+        Kinds kinds;
         for (const DialogCall& call : dialogs.calls())
-            kinds << call.kind;
+            kinds.push_back(call.kind);
         return kinds;
     }
     // A named, clean document holding text, as after an Open.
@@ -88,7 +92,7 @@ TEST_F(DocumentTest, StartsUntitledAndCleanWithTheBareCaption) {
 TEST_F(DocumentTest, OpenLoadsTheChosenFileCleanWithTheCaretAtTheStart) {
     const QString file = writeFile(
         "notes.rtf", "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 first\\par {\\b second}}");
-    dialogs.script(Dialogs::OpenKind, file);
+    dialogs.queue(DialogAnswer::open(file));
     EXPECT_TRUE(document.open());
     EXPECT_EQ(editor.toPlainText(), "first\nsecond");
     EXPECT_EQ(document.DocumentName, file);
@@ -109,7 +113,7 @@ TEST_F(DocumentTest, OpenLoadsTheChosenFileCleanWithTheCaretAtTheStart) {
     // The next Open starts on the file chosen last; a second document replaces the first.
     document.save();
     const QString second = writeFile("second.txt", "plain line\n");
-    dialogs.script(Dialogs::OpenKind, second);
+    dialogs.queue(DialogAnswer::open(second));
     EXPECT_TRUE(document.open());
     EXPECT_EQ(dialogs.calls().back().text, file);
     EXPECT_EQ(editor.toPlainText(), "plain line");
@@ -123,20 +127,20 @@ TEST_F(DocumentTest, CancelledDialogsChangeNothing) {
     struct Case {
         const char* name;
         std::function<bool(ScratchpadDocument&)> command;
+        std::vector<DialogAnswer> answers; // the file dialog's cancel last
     };
     const Case cases[] = {
-        {"save as", &ScratchpadDocument::saveAs},
-        {"save of an untitled document", &ScratchpadDocument::save},
+        {"save as", &ScratchpadDocument::saveAs, {DialogAnswer::cancel()}},
+        {"save of an untitled document", &ScratchpadDocument::save, {DialogAnswer::cancel()}},
         {"open, question answered No",
-         [this](ScratchpadDocument& d) {
-             dialogs.script(Dialogs::MessageBoxKind, Dialogs::IDNO);
-             return d.open();
-         }},
+         [](ScratchpadDocument& d) { return d.open(); },
+         {DialogAnswer::no(), DialogAnswer::cancel()}},
     };
     for (const Case& c : cases) {
-        dialogs.script(Dialogs::OpenKind, Cancel);
-        dialogs.script(Dialogs::SaveKind, Cancel);
+        for (const DialogAnswer& answer : c.answers)
+            dialogs.queue(answer);
         EXPECT_FALSE(c.command(document)) << c.name;
+        EXPECT_EQ(dialogs.calls().size(), c.answers.size()) << c.name;
         EXPECT_EQ(editor.toPlainText(), "notes") << c.name;
         EXPECT_EQ(document.DocumentName, "untitled.rtf") << c.name;
         EXPECT_EQ(document.caption(), "Editor:") << c.name;
@@ -149,9 +153,9 @@ TEST_F(DocumentTest, CancelledDialogsChangeNothing) {
 TEST_F(DocumentTest, SaveOfAnUntitledDocumentAsksForANameProposingUntitled) {
     type("shopping");
     const QString target = path("list");
-    dialogs.script(Dialogs::SaveKind, target);
+    dialogs.queue(DialogAnswer::save(target));
     EXPECT_TRUE(document.save());
-    ASSERT_EQ(shown(), QStringList{Dialogs::SaveKind});
+    ASSERT_EQ(shown(), Kinds{Dialogs::Kind::Save});
     EXPECT_EQ(dialogs.calls()[0].text, "untitled.rtf");
     EXPECT_EQ(dialogs.calls()[0].caption, "Save As");
     // A name without an extension gets ".rtf", as the save dialog adds it.
@@ -167,7 +171,7 @@ TEST_F(DocumentTest, SaveOfAnUntitledDocumentAsksForANameProposingUntitled) {
     EXPECT_TRUE(document.save());
     EXPECT_TRUE(dialogs.calls().empty());
     const QString other = writeFile("other.rtf", "{\\rtf1 old}");
-    dialogs.script(Dialogs::SaveKind, other);
+    dialogs.queue(DialogAnswer::save(other));
     EXPECT_TRUE(document.saveAs());
     EXPECT_EQ(dialogs.calls()[0].text, target + ".rtf");
     EXPECT_EQ(textOf(other), "shopping");
@@ -177,7 +181,7 @@ TEST_F(DocumentTest, SaveOfAnUntitledDocumentAsksForANameProposingUntitled) {
 
 TEST_F(DocumentTest, PlainTextOpenedIsSavedBackAsRtfUnderItsName) {
     const QString file = writeFile("todo.txt", "milk\r\neggs\n");
-    dialogs.script(Dialogs::OpenKind, file);
+    dialogs.queue(DialogAnswer::open(file));
     document.open();
     EXPECT_EQ(editor.toPlainText(), "milk\neggs");
     document.save();
@@ -202,7 +206,7 @@ TEST_F(DocumentTest, CloseSavesThenEmptiesTheEditorAndForgetsTheName) {
     // Close of the untitled document asks for a name; cancelling stops Close with nothing
     // cleared and the remembered name as it was.
     type("draft");
-    dialogs.script(Dialogs::SaveKind, Cancel);
+    dialogs.queue(DialogAnswer::cancel());
     document.close();
     EXPECT_EQ(editor.toPlainText(), "draft");
     EXPECT_TRUE(modified());
@@ -217,18 +221,17 @@ TEST_F(DocumentTest, CloseQuestionDecidesWhetherTheWindowMayClose) {
     type("changed ");
     const struct {
         const char* name;
-        QVariant answer;
-        QVariant saveAnswer; // for the untitled document
+        DialogAnswer answer;
         bool mayClose;
         bool saved;
     } cases[] = {
-        {"cancel", Dialogs::IDCANCEL, {}, false, false},
-        {"no", Dialogs::IDNO, {}, true, false},
-        {"yes", Dialogs::IDYES, {}, true, true},
+        {"cancel", DialogAnswer::cancel(), false, false},
+        {"no", DialogAnswer::no(), true, false},
+        {"yes", DialogAnswer::yes(), true, true},
     };
     for (const auto& c : cases) {
         dialogs.clear();
-        dialogs.script(Dialogs::MessageBoxKind, c.answer);
+        dialogs.queue(c.answer);
         EXPECT_EQ(document.closeQuery(), c.mayClose) << c.name;
         ASSERT_EQ(dialogs.calls().size(), 1u) << c.name;
         const DialogCall& question = dialogs.calls()[0];
@@ -243,13 +246,13 @@ TEST_F(DocumentTest, CloseQuestionDecidesWhetherTheWindowMayClose) {
     document.close();
     type("draft");
     dialogs.clear();
-    dialogs.script(Dialogs::MessageBoxKind, Dialogs::IDYES);
-    dialogs.script(Dialogs::SaveKind, Cancel);
+    dialogs.queue(DialogAnswer::yes());
+    dialogs.queue(DialogAnswer::cancel());
     EXPECT_FALSE(document.closeQuery());
-    EXPECT_EQ(shown(), QStringList({Dialogs::MessageBoxKind, Dialogs::SaveKind}));
+    EXPECT_EQ(shown(), (Kinds{Dialogs::Kind::MessageBox, Dialogs::Kind::Save}));
     EXPECT_EQ(dialogs.calls()[0].text, "Save changes to untitled.rtf ?");
-    dialogs.script(Dialogs::MessageBoxKind, Dialogs::IDYES);
-    dialogs.script(Dialogs::SaveKind, path("draft.rtf"));
+    dialogs.queue(DialogAnswer::yes());
+    dialogs.queue(DialogAnswer::save(path("draft.rtf")));
     EXPECT_TRUE(document.closeQuery());
     EXPECT_EQ(textOf(path("draft.rtf")), "draft");
 }
@@ -260,15 +263,15 @@ TEST_F(DocumentTest, OpenWithUnsavedChangesAsksFirst) {
     type("edited ");
 
     // Cancel stops Open before its dialog.
-    dialogs.script(Dialogs::MessageBoxKind, Dialogs::IDCANCEL);
+    dialogs.queue(DialogAnswer::cancel());
     EXPECT_FALSE(document.open());
-    EXPECT_EQ(shown(), QStringList{Dialogs::MessageBoxKind});
+    EXPECT_EQ(shown(), Kinds{Dialogs::Kind::MessageBox});
     EXPECT_EQ(editor.toPlainText(), "edited first");
 
     // Yes saves, then opens.
     dialogs.clear();
-    dialogs.script(Dialogs::MessageBoxKind, Dialogs::IDYES);
-    dialogs.script(Dialogs::OpenKind, second);
+    dialogs.queue(DialogAnswer::yes());
+    dialogs.queue(DialogAnswer::open(second));
     EXPECT_TRUE(document.open());
     EXPECT_EQ(textOf(first), "edited first");
     EXPECT_EQ(editor.toPlainText(), "second");
@@ -277,8 +280,8 @@ TEST_F(DocumentTest, OpenWithUnsavedChangesAsksFirst) {
     // No discards the changes.
     type("lost ");
     dialogs.clear();
-    dialogs.script(Dialogs::MessageBoxKind, Dialogs::IDNO);
-    dialogs.script(Dialogs::OpenKind, first);
+    dialogs.queue(DialogAnswer::no());
+    dialogs.queue(DialogAnswer::open(first));
     EXPECT_TRUE(document.open());
     EXPECT_EQ(textOf(second), "second");
     EXPECT_EQ(editor.toPlainText(), "edited first");
@@ -288,10 +291,10 @@ TEST_F(DocumentTest, OpenWithUnsavedChangesAsksFirst) {
     QFile::remove(first);
     ASSERT_TRUE(QDir(dir.path()).mkdir("first.rtf")); // a folder where the document should go
     dialogs.clear();
-    dialogs.script(Dialogs::MessageBoxKind, Dialogs::IDYES);
+    dialogs.queue(DialogAnswer::yes());
     EXPECT_EQ(failureOf([&] { document.open(); }),
               "Cannot create file " + first.toStdString() + ": Is a directory");
-    EXPECT_EQ(shown(), QStringList{Dialogs::MessageBoxKind});
+    EXPECT_EQ(shown(), Kinds{Dialogs::Kind::MessageBox});
     EXPECT_EQ(editor.toPlainText(), "unsaved edited first");
     EXPECT_TRUE(modified());
 }
@@ -304,8 +307,8 @@ TEST_F(DocumentTest, FailedOpenKeepsTheDocumentAndItsName) {
                              QStringLiteral("/dev/zero")};
     for (const QString& chosen : cases) {
         dialogs.clear();
-        dialogs.script(Dialogs::MessageBoxKind, Dialogs::IDNO);
-        dialogs.script(Dialogs::OpenKind, chosen);
+        dialogs.queue(DialogAnswer::no());
+        dialogs.queue(DialogAnswer::open(chosen));
         EXPECT_EQ(failureOf([&] { document.open(); }), "Cannot open file " + chosen.toStdString());
         EXPECT_EQ(editor.toPlainText(), "changed kept") << chosen.toStdString();
         EXPECT_EQ(document.DocumentName, kept) << chosen.toStdString();
@@ -333,7 +336,7 @@ TEST_F(DocumentTest, FailedSaveChangesNothingButTheNameChosenInSaveAs) {
                  {path("null.rtf"), "Not a regular file"}};
     for (const auto& [chosen, reason] : cases) {
         document.DocumentName = kept;
-        dialogs.script(Dialogs::SaveKind, chosen);
+        dialogs.queue(DialogAnswer::save(chosen));
         EXPECT_EQ(failureOf([&] { document.saveAs(); }),
                   "Cannot create file " + chosen.toStdString() + ": " + reason);
         EXPECT_EQ(document.DocumentName, chosen) << "Save As has already taken the name";
@@ -421,7 +424,7 @@ TEST_F(DocumentTest, SettingsThatCannotBeWrittenLeaveTheSavedDocumentCleanButThe
                                        .writeString(u"Defaults", u"Filename", QStringLiteral("x"));
                                }};
     type("text");
-    dialogs.script(Dialogs::SaveKind, path("saved.rtf"));
+    dialogs.queue(DialogAnswer::save(path("saved.rtf")));
     EXPECT_EQ(failureOf([&] { failing.save(); }),
               "Unable to write to /proc/brimola.ini: No such file or directory");
     EXPECT_EQ(textOf(path("saved.rtf")), "text");
@@ -704,7 +707,7 @@ TEST_F(BigFileTest, TheViewShowsTheTopAfterOpenAndClose) {
         editor.moveCursor(QTextCursor::End);
         QCoreApplication::processEvents();
         ASSERT_GT(bar->value(), 0);
-        dialogs.script(Dialogs::OpenKind, next);
+        dialogs.queue(DialogAnswer::open(next));
         ASSERT_TRUE(document.open());
         QCoreApplication::processEvents();
         EXPECT_EQ(editor.textCursor().position(), 0);

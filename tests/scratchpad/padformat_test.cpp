@@ -310,7 +310,7 @@ protected:
             driver->mouseRelease(form->fontupdn, Qt::LeftButton, arrow);
         } else if (name == u"font") {
             if (rest == u"cancel") {
-                dialogs.script(Dialogs::FontKind, QVariant());
+                dialogs.queue(DialogAnswer::cancel());
             } else {
                 FontChoice font;
                 font.face = rest.section(u' ', 0, -4);
@@ -321,14 +321,14 @@ protected:
                 font.underline = flags.contains(u"underline");
                 font.strikeOut = flags.contains(u"strikeout");
                 font.colour = QColor::fromString(words.last());
-                dialogs.script(Dialogs::FontKind, QVariant::fromValue(font));
+                dialogs.queue(DialogAnswer::font(font));
             }
             driver->typeKey(QKeyCombination(Qt::ControlModifier, Qt::Key_N));
             ASSERT_FALSE(dialogs.calls().empty());
-            EXPECT_EQ(dialogs.calls().back().kind, Dialogs::FontKind);
+            EXPECT_EQ(dialogs.calls().back().kind, Dialogs::Kind::Font);
         } else if (name == u"load") {
             writeFile(path("load.rtf"), rest.toLatin1());
-            dialogs.script(Dialogs::OpenKind, path("load.rtf"));
+            dialogs.queue(DialogAnswer::open(path("load.rtf")));
             form->opene->trigger();
         } else if (name == u"undo") {
             driver->choose(form->undoe);
@@ -414,16 +414,16 @@ TEST_F(PadFormatWindowTest, TheFontDialogStartsOnTheSelectionsFont) {
     writeFile(workDir.filePath("f.rtf"),
               "{\\rtf1{\\fonttbl{\\f0\\fmodern\\fprq1 Liberation Mono;}}"
               "{\\colortbl;\\red0\\green0\\blue255;}\\f0\\fs21\\b\\ul\\strike\\cf1 mono\\par}");
-    dialogs.script(Dialogs::OpenKind, workDir.filePath("f.rtf"));
+    dialogs.queue(DialogAnswer::open(workDir.filePath("f.rtf")));
     form->opene->trigger();
     QTextCursor cursor = form->editor->textCursor();
     cursor.setPosition(1);
     cursor.setPosition(3, QTextCursor::KeepAnchor);
     form->editor->setTextCursor(cursor);
     // The scripted dialogs record the face the dialog starts on.
-    dialogs.script(Dialogs::FontKind, QVariant());
+    dialogs.queue(DialogAnswer::cancel());
     form->fonte->trigger();
-    ASSERT_EQ(dialogs.calls().back().kind, Dialogs::FontKind);
+    ASSERT_EQ(dialogs.calls().back().kind, Dialogs::Kind::Font);
     EXPECT_EQ(dialogs.calls().back().text, "Liberation Mono");
     const FontChoice start = format::fontChoice(format::readToolState(form->editor->textCursor()));
     const FontChoice expected{"Liberation Mono", 10.5, true, false, true, true, QColor(0, 0, 255)};
@@ -448,7 +448,7 @@ TEST_F(PadFormatWindowTest, EveryAttributeSurvivesSaveAndOpen) {
         selectWord(at, int(qstrlen(w)));
     };
     auto font = [&](FontChoice choice) {
-        dialogs.script(Dialogs::FontKind, QVariant::fromValue(choice));
+        dialogs.queue(DialogAnswer::font(choice));
         form->fonte->trigger();
     };
     word("bold");
@@ -522,11 +522,11 @@ TEST_F(PadFormatWindowTest, EveryAttributeSurvivesSaveAndOpen) {
           "para 1 bullet=0", "para 2 bullet=0", "para 0 bullet=1"})
         EXPECT_TRUE(before.join('\n').contains(QString::fromLatin1(expected))) << expected;
 
-    dialogs.script(Dialogs::SaveKind, workDir.filePath("all.rtf"));
+    dialogs.queue(DialogAnswer::save(workDir.filePath("all.rtf")));
     form->savee->trigger();
     form->closee->trigger();
     EXPECT_TRUE(form->editor->toPlainText().isEmpty());
-    dialogs.script(Dialogs::OpenKind, workDir.filePath("all.rtf"));
+    dialogs.queue(DialogAnswer::open(workDir.filePath("all.rtf")));
     form->opene->trigger();
     EXPECT_EQ(snapshot(*form->editor->document()).join('\n'), before.join('\n'));
     EXPECT_TRUE(dialogs.errorReports().isEmpty());

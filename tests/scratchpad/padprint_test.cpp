@@ -15,7 +15,7 @@
 
 namespace {
 
-const QVariant Cancel; // anything but a path cancels Print Setup
+const DialogAnswer Cancel = DialogAnswer::cancel();
 
 class PadPrintTest : public WindowTest {
 protected:
@@ -24,10 +24,12 @@ protected:
         form->editor->setFocus();
         form->editor->textCursor().insertText(text);
     }
-    void printSetup(const QVariant& answer) {
-        dialogs.script(Dialogs::PrintSetupKind, answer);
+    void printSetup(const DialogAnswer& answer) {
+        dialogs.queue(answer);
         driver->choose(form->PrintSetup1);
     }
+    // Print Setup confirmed with the PDF file printer writing to file.
+    void printSetup(const QString& file) { printSetup(DialogAnswer::printSetup(file)); }
     void ctrlP() { driver->typeKey(Qt::Key_P, {}, Qt::ControlModifier); }
     // What was printed to files in the start-up folder (the settings file lives there too).
     std::string printed() const {
@@ -36,7 +38,7 @@ protected:
             .join(QLatin1Char(' '))
             .toStdString();
     }
-    std::size_t callsOf(const QString& kind) const {
+    std::size_t callsOf(Dialogs::Kind kind) const {
         std::size_t count = 0;
         for (const DialogCall& call : dialogs.calls())
             count += call.kind == kind;
@@ -48,7 +50,7 @@ TEST_F(PadPrintTest, PrintSetupChoosesThePrinterThatPrintUses) {
     type("Alpha\nBeta");
     // Print Setup prints nothing.
     printSetup(path("out.pdf"));
-    ASSERT_EQ(callsOf(Dialogs::PrintSetupKind), 1u);
+    ASSERT_EQ(callsOf(Dialogs::Kind::PrintSetup), 1u);
     EXPECT_EQ(dialogs.calls().back().caption, "Print Setup");
     EXPECT_FALSE(QFileInfo::exists(path("out.pdf")));
 
@@ -102,7 +104,7 @@ TEST_F(PadPrintTest, TheWholeDocumentPrintsWhateverIsSelected) {
 TEST_F(PadPrintTest, ANamedDocumentIsPrintedUnderItsName) {
     const QString notes = path("notes.rtf");
     writeFile(notes, "{\\rtf1 Shopping list}");
-    dialogs.script(Dialogs::OpenKind, notes);
+    dialogs.queue(DialogAnswer::open(notes));
     driver->choose(form->opene);
     ASSERT_EQ(form->document->DocumentName, notes);
     printSetup(path("named.pdf"));

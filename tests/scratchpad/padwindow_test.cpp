@@ -2,9 +2,9 @@
 // the close question on every way of closing.
 #include "tests/shell/windowfixture.h"
 
+#include "common/inifile.h"
 #include "rtf/rtf.h"
 #include "scratchpad/document.h"
-#include "common/inifile.h"
 #include "widgets/finddialog.h"
 
 #include <QAction>
@@ -46,7 +46,7 @@ TEST_F(PadWindowTest, FileMenuRunsTheDocumentCommands) {
 
     // Ctrl+O from the calculator: the document loads, the caption names it, the editor and the
     // Options menu's check mark get the focus.
-    dialogs.script(Dialogs::OpenKind, notes);
+    dialogs.queue(DialogAnswer::open(notes));
     driver->typeKey(Qt::Key_O, {}, Qt::ControlModifier);
     EXPECT_EQ(form->editor->toPlainText(), "Shopping list");
     EXPECT_EQ(form->edgroup->title(), "Editor:" + notes);
@@ -63,7 +63,7 @@ TEST_F(PadWindowTest, FileMenuRunsTheDocumentCommands) {
 
     // Save As writes under the chosen name, which the caption then shows.
     const QString copy = path("copy.rtf");
-    dialogs.script(Dialogs::SaveKind, copy);
+    dialogs.queue(DialogAnswer::save(copy));
     form->savease->trigger();
     EXPECT_EQ(textOf(copy), "Weekly Shopping list");
     EXPECT_EQ(form->edgroup->title(), "Editor:" + copy);
@@ -82,8 +82,8 @@ TEST_F(PadWindowTest, FileMenuRunsTheDocumentCommands) {
 
 TEST_F(PadWindowTest, FailuresReachTheErrorReportAndChangeNothing) {
     type("draft");
-    dialogs.script(Dialogs::MessageBoxKind, Dialogs::IDNO);
-    dialogs.script(Dialogs::OpenKind, path("missing.rtf"));
+    dialogs.queue(DialogAnswer::no());
+    dialogs.queue(DialogAnswer::open(path("missing.rtf")));
     form->opene->trigger();
     EXPECT_EQ(dialogs.errorReports(), QStringList{"Cannot open file " + path("missing.rtf") + "."});
     EXPECT_EQ(form->editor->toPlainText(), "draft");
@@ -94,7 +94,7 @@ TEST_F(PadWindowTest, FailuresReachTheErrorReportAndChangeNothing) {
     // stays as it was.
     QFile::remove(settingsFile());
     ASSERT_TRUE(QDir(workDir.path()).mkdir(QStringLiteral("brimola.ini")));
-    dialogs.script(Dialogs::SaveKind, path("draft.rtf"));
+    dialogs.queue(DialogAnswer::save(path("draft.rtf")));
     form->savee->trigger();
     EXPECT_EQ(dialogs.errorReports().last(),
               "Unable to write to " + settingsFile() + ": Is a directory.");
@@ -121,7 +121,7 @@ TEST_F(PadWindowTest, EveryWayOfClosingAsksAboutUnsavedNotes) {
 
         start();
         type("notes");
-        dialogs.script(Dialogs::MessageBoxKind, Dialogs::IDCANCEL);
+        dialogs.queue(DialogAnswer::cancel());
         closeIt(*form);
         EXPECT_TRUE(form->isVisible()) << "Cancel keeps the window";
         ASSERT_EQ(dialogs.calls().size(), 1u);
@@ -129,15 +129,15 @@ TEST_F(PadWindowTest, EveryWayOfClosingAsksAboutUnsavedNotes) {
         EXPECT_EQ(dialogs.calls()[0].caption, "Confirmation");
 
         // Yes with a cancelled Save As keeps the window and the notes.
-        dialogs.script(Dialogs::MessageBoxKind, Dialogs::IDYES);
-        dialogs.script(Dialogs::SaveKind, QVariant());
+        dialogs.queue(DialogAnswer::yes());
+        dialogs.queue(DialogAnswer::cancel());
         closeIt(*form);
         EXPECT_TRUE(form->isVisible());
         EXPECT_EQ(form->editor->toPlainText(), "notes");
 
         // Yes with a name saves and closes.
-        dialogs.script(Dialogs::MessageBoxKind, Dialogs::IDYES);
-        dialogs.script(Dialogs::SaveKind, path("kept.rtf"));
+        dialogs.queue(DialogAnswer::yes());
+        dialogs.queue(DialogAnswer::save(path("kept.rtf")));
         closeIt(*form);
         EXPECT_FALSE(form->isVisible());
         EXPECT_EQ(textOf(path("kept.rtf")), "notes");
@@ -146,8 +146,8 @@ TEST_F(PadWindowTest, EveryWayOfClosingAsksAboutUnsavedNotes) {
         QFile::remove(settingsFile());
         start();
         type("more");
-        dialogs.script(Dialogs::MessageBoxKind, Dialogs::IDYES);
-        dialogs.script(Dialogs::SaveKind, path("no/such/folder.rtf"));
+        dialogs.queue(DialogAnswer::yes());
+        dialogs.queue(DialogAnswer::save(path("no/such/folder.rtf")));
         closeIt(*form);
         EXPECT_TRUE(form->isVisible());
         EXPECT_EQ(dialogs.errorReports(),
@@ -173,7 +173,7 @@ TEST_F(PadWindowTest, CtrlTabTypesATabAndTabLeavesTheEditor) {
 
 TEST_F(PadWindowTest, SavedNotesComeBackAtTheNextStart) {
     type("remember me");
-    dialogs.script(Dialogs::SaveKind, path("memo.rtf"));
+    dialogs.queue(DialogAnswer::save(path("memo.rtf")));
     form->savee->trigger();
     form->close();
     start();
@@ -201,7 +201,7 @@ TEST_F(PadWindowTest, TheViewFollowsTheCaret) {
         ASSERT_GT(bar->value(), 0);
     };
     form->editor->setPlainText(lines);
-    dialogs.script(Dialogs::SaveKind, path("long.rtf"));
+    dialogs.queue(DialogAnswer::save(path("long.rtf")));
     form->savee->trigger();
     toTheEnd();
     form->close();
@@ -212,7 +212,7 @@ TEST_F(PadWindowTest, TheViewFollowsTheCaret) {
 
     toTheEnd();
     writeFile(path("short.rtf"), "{\\rtf1 " + QByteArray("short\\par ").repeated(300) + "}");
-    dialogs.script(Dialogs::OpenKind, path("short.rtf"));
+    dialogs.queue(DialogAnswer::open(path("short.rtf")));
     form->opene->trigger();
     EXPECT_EQ(form->editor->textCursor().position(), 0);
     EXPECT_EQ(bar->value(), 0) << "opened";
@@ -231,7 +231,7 @@ TEST_F(PadWindowTest, TheViewFollowsTheCaret) {
     EXPECT_TRUE(caretShown()) << "replaced";
 
     toTheEnd();
-    dialogs.script(Dialogs::SaveKind, path("all.rtf"));
+    dialogs.queue(DialogAnswer::save(path("all.rtf")));
     form->closee->trigger();
     QApplication::processEvents();
     EXPECT_EQ(bar->value(), 0) << "closed";

@@ -6,6 +6,7 @@
 #include "scratchpad/document.h"
 #include "scratchpad/notesedit.h"
 #include "scratchpad/recovery.h"
+#include "tests/support/scripteddialogs.h"
 #include "widgets/dialogs.h"
 
 #include <QDir>

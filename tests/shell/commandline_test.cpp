@@ -1,9 +1,9 @@
 #include "shell/commandline.h"
 
-#include "scratchpad/document.h"
 #include "common/inifile.h"
-#include "widgets/speedbutton.h"
+#include "scratchpad/document.h"
 #include "tests/shell/windowfixture.h"
+#include "widgets/speedbutton.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -133,7 +133,7 @@ TEST_F(CommandLineOpenTest, OpensTheFileAfterTheRestoreAsOpenDoes) {
     // The open dialog then starts on the file, as after a choice made in it.
     form->opene->trigger();
     ASSERT_EQ(dialogs.calls().size(), 1u);
-    EXPECT_EQ(dialogs.calls().front().kind, Dialogs::OpenKind);
+    EXPECT_EQ(dialogs.calls().front().kind, Dialogs::Kind::Open);
     EXPECT_EQ(dialogs.calls().front().text, path);
 }
 
@@ -153,7 +153,7 @@ TEST_F(CommandLineOpenTest, AMissingFileIsReportedAndTheRestoredDocumentStays) {
 
     openNamed("missing.rtf");
     ASSERT_EQ(dialogs.calls().size(), 1u);
-    EXPECT_EQ(dialogs.calls().front().kind, Dialogs::ErrorReportKind);
+    EXPECT_EQ(dialogs.calls().front().kind, Dialogs::Kind::ErrorReport);
     EXPECT_EQ(dialogs.calls().front().text,
               "Cannot open file " + QDir::current().filePath("missing.rtf") + ".");
     EXPECT_EQ(dialogs.calls().front().caption, "Zarvel Converter");

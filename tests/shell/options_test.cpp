@@ -1,6 +1,6 @@
+#include "common/inifile.h"
 #include "scratchpad/document.h"
 #include "shell/about.h"
-#include "common/inifile.h"
 #include "tests/shell/windowfixture.h"
 #include "widgets/helpviewer.h"
 #include "widgets/hints.h"
@@ -208,7 +208,7 @@ TEST_F(StartupTest, AboutBoxShowsTheProductModally) {
     start();
     form->About1->trigger();
     ASSERT_EQ(dialogs.calls().size(), 1u);
-    EXPECT_EQ(dialogs.calls().front().kind, Dialogs::ModalKind);
+    EXPECT_EQ(dialogs.calls().front().kind, Dialogs::Kind::Modal);
     EXPECT_EQ(dialogs.calls().front().caption, "About Zarvel Conversion Calculator");
 }
 
@@ -219,7 +219,7 @@ TEST_F(StartupTest, HelpOpensTheGuideFromAnyFocusedControl) {
     form->editor->setFocus();
     QTest::keyClick(form->editor, Qt::Key_F1);
     ASSERT_EQ(dialogs.calls().size(), 1u);
-    EXPECT_EQ(dialogs.calls().front().kind, Dialogs::HelpKind);
+    EXPECT_EQ(dialogs.calls().front().kind, Dialogs::Kind::Help);
     EXPECT_EQ(dialogs.calls().front().text, QDir::current().filePath("brimola.hlp"));
     EXPECT_EQ(form->HelpFile, "brimola.hlp");
     EXPECT_TRUE(form->editor->toPlainText().isEmpty());

@@ -362,7 +362,7 @@ TEST_F(WindowTest, OverflowIsReportedAndWhatWasDoneStays) {
     driver->typeKey(Qt::Key_Return, QStringLiteral("\r"));
     ASSERT_EQ(dialogs.calls().size(), 1u);
     const DialogCall& report = dialogs.calls().front();
-    EXPECT_EQ(report.kind, Dialogs::ErrorReportKind);
+    EXPECT_EQ(report.kind, Dialogs::Kind::ErrorReport);
     EXPECT_EQ(report.text, "Floating point overflow.");
     EXPECT_EQ(report.caption, "Zarvel Converter");
     EXPECT_EQ(report.flags, Dialogs::MB_OK | Dialogs::MB_ICONERROR);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/zarvelf.h"
+#include "tests/support/scripteddialogs.h"
 #include "tools/windowdriver/windowdriver.h"
 #include "widgets/dialogs.h"
 
@@ -27,10 +28,12 @@ protected:
         if (startAtSetUp_) start();
     }
 
+    // A dialog that found no fitting answer fails the test.
     void TearDown() override {
         driver.reset();
         form.reset();
         QDir::setCurrent(previousDir);
+        EXPECT_FALSE(dialogs.failure()) << dialogs.failure().value_or("").toStdString();
     }
 
     TForm1& start() {

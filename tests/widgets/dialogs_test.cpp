@@ -1,4 +1,5 @@
 #include "common/apperror.h"
+#include "tests/support/scripteddialogs.h"
 #include "widgets/dialogs.h"
 #include "widgets/qtdialogs.h"
 
@@ -118,10 +119,8 @@ void PrintTo(const DefaultCase& c, std::ostream* os) {
 
 class MessageBoxDefault : public testing::TestWithParam<DefaultCase> {};
 
-TEST_P(MessageBoxDefault, AnswersTheDefaultButtonUnscripted) {
-    ScriptedDialogs dialogs;
-    EXPECT_EQ(dialogs.messageBox("Save changes to a.rtf ?", "Scratchpad", GetParam().flags),
-              GetParam().answer);
+TEST_P(MessageBoxDefault, IsTheDefaultButton) {
+    EXPECT_EQ(Dialogs::defaultAnswer(GetParam().flags), GetParam().answer);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -135,28 +134,6 @@ INSTANTIATE_TEST_SUITE_P(
         DefaultCase{Dialogs::MB_YESNO | Dialogs::MB_DEFBUTTON3, Dialogs::IDYES},
         DefaultCase{Dialogs::MB_ABORTRETRYIGNORE, Dialogs::IDABORT},
         DefaultCase{Dialogs::MB_RETRYCANCEL | Dialogs::MB_DEFBUTTON2, Dialogs::IDCANCEL}));
-
-TEST(ScriptedDialogs, AnswersInOrderThenDefaults) {
-    ScriptedDialogs dialogs;
-    dialogs.script(Dialogs::MessageBoxKind, Dialogs::IDNO);
-    dialogs.script(Dialogs::MessageBoxKind, Dialogs::IDCANCEL);
-    const unsigned flags = Dialogs::MB_YESNOCANCEL | Dialogs::MB_ICONQUESTION;
-    EXPECT_EQ(dialogs.messageBox("Save changes to a.rtf ?", "Scratchpad", flags), Dialogs::IDNO);
-    dialogs.errorReport("In between");
-    EXPECT_EQ(dialogs.messageBox("Save changes to b.rtf ?", "Scratchpad", flags),
-              Dialogs::IDCANCEL);
-    EXPECT_EQ(dialogs.messageBox("Save changes to c.rtf ?", "Scratchpad", flags), Dialogs::IDYES);
-    ASSERT_EQ(dialogs.calls().size(), 4u);
-    const DialogCall& first = dialogs.calls()[0];
-    EXPECT_EQ(first.kind, Dialogs::MessageBoxKind);
-    EXPECT_EQ(first.text, "Save changes to a.rtf ?");
-    EXPECT_EQ(first.caption, "Scratchpad");
-    EXPECT_EQ(first.flags, flags);
-    EXPECT_EQ(first.answer.toInt(), Dialogs::IDNO);
-    EXPECT_EQ(dialogs.calls()[1].kind, Dialogs::ErrorReportKind);
-    dialogs.clear();
-    EXPECT_TRUE(dialogs.calls().empty());
-}
 
 // Presses a button of the message box the next event loop turn shows; records what it saw.
 struct BoxSeen {
@@ -210,26 +187,6 @@ TEST(QtDialogs, ErrorReportIsAStopBoxWithOk) {
     EXPECT_EQ(seen.text, "Floating point overflow.");
     EXPECT_EQ(seen.icon, QMessageBox::Critical);
     EXPECT_EQ(seen.buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
-}
-
-TEST(ScriptedDialogs, PrintSetupChoosesAPdfFileOrCancels) {
-    ScriptedDialogs dialogs;
-    QPrinter printer;
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName("/tmp/before.pdf");
-    dialogs.script(Dialogs::PrintSetupKind, QVariant());
-    EXPECT_FALSE(dialogs.printSetup(printer));
-    EXPECT_EQ(printer.outputFileName(), "/tmp/before.pdf");
-    // A name without ".pdf" is a PDF file all the same.
-    dialogs.script(Dialogs::PrintSetupKind, QStringLiteral("/tmp/notes"));
-    EXPECT_TRUE(dialogs.printSetup(printer));
-    EXPECT_EQ(printer.outputFormat(), QPrinter::PdfFormat);
-    EXPECT_EQ(printer.outputFileName(), "/tmp/notes");
-    // No answer cancels.
-    EXPECT_FALSE(dialogs.printSetup(printer));
-    ASSERT_EQ(dialogs.calls().size(), 3u);
-    EXPECT_EQ(dialogs.calls()[1].kind, Dialogs::PrintSetupKind);
-    EXPECT_EQ(dialogs.calls()[1].caption, "Print Setup");
 }
 
 // Acts on Qt's print dialog when the next event loop turn shows it.

@@ -1,5 +1,6 @@
 // The font dialog: what it starts on comes back unchanged, each control changes its part of the
-// font, the sample follows, sizes outside RTF's range cannot be confirmed; and the dialog seam.
+// font, the sample follows, sizes outside RTF's range cannot be confirmed; and the dialog seam
+// on screen.
 #include "widgets/fontdialog.h"
 #include "widgets/qtdialogs.h"
 
@@ -131,21 +132,6 @@ TEST(FontDialogSeam, QtDialogsShowsTheDialogModally) {
         if (auto* dialog = QApplication::activeModalWidget()) dialog->close();
     });
     EXPECT_FALSE(dialogs.chooseFont({"Liberation Sans", 9, false, false, false, false, QColor()}));
-}
-
-TEST(FontDialogSeam, ScriptedDialogsAnswerWithTheScriptedFont) {
-    ScriptedDialogs dialogs;
-    const FontChoice font{"Liberation Serif", 20, true, false, false, false, QColor(1, 2, 3)};
-    dialogs.script(Dialogs::FontKind, QVariant::fromValue(font));
-    dialogs.script(Dialogs::FontKind, QStringLiteral("not a font"));
-    const FontChoice start{"Times New Roman", 8, false, false, false, false, QColor()};
-    EXPECT_EQ(dialogs.chooseFont(start), font);
-    EXPECT_FALSE(dialogs.chooseFont(start));
-    EXPECT_FALSE(dialogs.chooseFont(start)) << "no answer cancels";
-    ASSERT_EQ(dialogs.calls().size(), 3u);
-    EXPECT_EQ(dialogs.calls()[0].kind, Dialogs::FontKind);
-    EXPECT_EQ(dialogs.calls()[0].caption, "Font");
-    EXPECT_EQ(dialogs.calls()[0].text, "Times New Roman");
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "common/apperror.h"
+#include "tests/support/scripteddialogs.h"
 #include "widgets/dialogs.h"
 #include "widgets/menukeys.h"
 

@@ -4,6 +4,7 @@
 #include "shell/zarvelf.h"
 #include "tools/windowdriver/windowdriver.h"
 
+#include "tests/support/scripteddialogs.h"
 #include "widgets/dialogs.h"
 #include "widgets/timer.h"
 

@@ -1,12 +1,12 @@
 // Drives the Scratchpad of the main window with the steps of a script read from standard input
 // and prints, after each step, what the Scratchpad shows as one JSON line.
+#include "common/inifile.h"
 #include "rtf/attributes.h"
 #include "scratchpad/document.h"
 #include "scratchpad/format.h"
 #include "shell/application.h"
-#include "common/inifile.h"
 #include "shell/zarvelf.h"
-#include "tools/padkeys/answers.h"
+#include "tests/support/scripteddialogs.h"
 #include "tools/padkeys/script.h"
 #include "tools/windowdriver/windowdriver.h"
 #include "widgets/finddialog.h"
@@ -36,8 +36,10 @@ using namespace padscript;
 struct Session {
     TForm1& form;
     WindowDriver& driver;
-    PadDialogs& dialogs;
+    ScriptedDialogs& dialogs;
     QString startDir;
+    // Where the dialogs' calls of the current step begin.
+    std::size_t shownFrom = 0;
 };
 
 // Runs a step with its TEXT; returns false, having done nothing, when TEXT does not fit it.
@@ -319,13 +321,19 @@ std::string report(const Session& s, const QString& line) {
     const TForm1& f = s.form;
     const QTextCursor cursor = f.editor->textCursor();
     std::vector<std::string> messages, errors;
-    for (const PadDialogs::Message& m : s.dialogs.messages())
-        messages.push_back(JsonObject()
-                               .add("caption", jsonString(m.caption))
-                               .add("text", jsonString(m.text))
-                               .text());
-    for (const QString& error : s.dialogs.errors())
-        errors.push_back(jsonString(error));
+    const std::vector<DialogCall>& calls = s.dialogs.calls();
+    for (std::size_t i = s.shownFrom; i < calls.size(); ++i) {
+        const DialogCall& call = calls[i];
+        if (call.kind == Dialogs::Kind::MessageBox) {
+            messages.push_back(JsonObject()
+                                   .add("caption", jsonString(call.caption))
+                                   .add("text", jsonString(call.text))
+                                   .text());
+        } else if (call.kind == Dialogs::Kind::ErrorReport) {
+            // The message as raised, without the "." the report adds.
+            errors.push_back(jsonString(call.text.chopped(1)));
+        }
+    }
     const QWidget* focused = QApplication::focusWidget();
     return JsonObject()
         .add("step", jsonString(line))
@@ -389,8 +397,9 @@ int main(int argc, char** argv) {
         return stop(QStringLiteral("cannot change to the directory %1").arg(startDir), 1);
     startDir = QDir::currentPath();
 
-    // The dialogs outlive the application object, which may report to them until its end.
-    PadDialogs dialogs(startDir);
+    // The dialogs outlive the application object, which may report to them until its end. A
+    // dialog that finds no answer queued ends the run.
+    ScriptedDialogs dialogs(ScriptedDialogs::WhenEmpty::Fail, startDir);
     int qtArgc = 1;
     Application app(qtArgc, argv);
     app.setDialogs(&dialogs);
@@ -400,9 +409,8 @@ int main(int argc, char** argv) {
     TForm1 form(dialogs);
     WindowDriver::start(form);
     if (dialogs.failure()) return stop(*dialogs.failure(), 2);
-    dialogs.clearShown();
     WindowDriver driver(form);
-    Session session{form, driver, dialogs, startDir};
+    Session session{form, driver, dialogs, startDir, dialogs.calls().size()};
 
     for (std::string input; std::getline(std::cin, input);) {
         QString line = QString::fromStdString(input);
@@ -415,7 +423,7 @@ int main(int argc, char** argv) {
         QApplication::processEvents();
         if (dialogs.failure()) return stop(*dialogs.failure(), 2);
         std::cout << report(session, line) << std::endl;
-        dialogs.clearShown();
+        session.shownFrom = dialogs.calls().size();
         // Steps come from a person: the window's timers tick in between.
         driver.elapse();
     }

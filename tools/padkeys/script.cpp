@@ -1,5 +1,6 @@
 #include "tools/padkeys/script.h"
 
+#include <QColor>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -19,35 +20,25 @@ std::pair<QString, QString> firstWord(const QString& text) {
     return {text.left(end), end < text.size() ? text.mid(end + 1) : QString()};
 }
 
-struct KindName {
-    Answer::Kind kind;
-    const char* name;
+const Answer::Kind kinds[] = {
+    Answer::Kind::Open,   Answer::Kind::Save, Answer::Kind::Yes,        Answer::Kind::No,
+    Answer::Kind::Cancel, Answer::Kind::Font, Answer::Kind::PrintSetup,
 };
 
-const KindName kindNames[] = {
-    {Answer::Kind::Open, "open"},
-    {Answer::Kind::Save, "save"},
-    {Answer::Kind::Yes, "yes"},
-    {Answer::Kind::No, "no"},
-    {Answer::Kind::Cancel, "cancel"},
-    {Answer::Kind::Font, "font"},
-    {Answer::Kind::PrintSetup, "printsetup"},
-};
-
-bool parseFontFlags(const QString& flags, Answer& answer) {
+bool parseFontFlags(const QString& flags, FontChoice& font) {
     if (flags == QLatin1String("-")) return true;
     const struct {
         const char* name;
-        bool Answer::*flag;
-    } known[] = {{"bold", &Answer::bold},
-                 {"italic", &Answer::italic},
-                 {"underline", &Answer::underline},
-                 {"strikeout", &Answer::strikeout}};
+        bool FontChoice::*flag;
+    } known[] = {{"bold", &FontChoice::bold},
+                 {"italic", &FontChoice::italic},
+                 {"underline", &FontChoice::underline},
+                 {"strikeout", &FontChoice::strikeOut}};
     for (const QString& word : flags.split(QLatin1Char('+'))) {
         bool found = false;
         for (const auto& k : known) {
             if (word != QLatin1String(k.name)) continue;
-            answer.*k.flag = true;
+            font.*k.flag = true;
             found = true;
         }
         if (!found) return false;
@@ -58,15 +49,16 @@ bool parseFontFlags(const QString& flags, Answer& answer) {
 std::optional<Answer> parseFont(const QString& words, Answer answer) {
     const QStringList parts = words.split(QLatin1Char(' '));
     if (parts.size() < 4) return std::nullopt;
-    answer.face = words.section(QLatin1Char(' '), 0, -4);
+    FontChoice& font = answer.fontChoice;
+    font.face = words.section(QLatin1Char(' '), 0, -4);
     bool ok = false;
-    answer.size = parts.at(parts.size() - 3).toDouble(&ok);
+    font.pointSize = parts.at(parts.size() - 3).toDouble(&ok);
     static const QRegularExpression rgb(QStringLiteral("^#[0-9A-Fa-f]{6}$"));
     const QString& colour = parts.last();
-    if (answer.face.isEmpty() || !ok || !(answer.size > 0) ||
-        !parseFontFlags(parts.at(parts.size() - 2), answer) || !rgb.match(colour).hasMatch())
+    if (font.face.isEmpty() || !ok || !(font.pointSize > 0) ||
+        !parseFontFlags(parts.at(parts.size() - 2), font) || !rgb.match(colour).hasMatch())
         return std::nullopt;
-    answer.colour = QColor::fromString(colour);
+    font.colour = QColor::fromString(colour);
     return answer;
 }
 
@@ -109,10 +101,10 @@ std::optional<int> parseCount(const QString& word) {
 
 std::optional<Answer> parseAnswer(const QString& text) {
     const auto [name, rest] = firstWord(text);
-    for (const KindName& k : kindNames) {
-        if (name != QLatin1String(k.name)) continue;
-        Answer answer{k.kind, {}, {}, 0, false, false, false, false, {}};
-        switch (k.kind) {
+    for (const Answer::Kind kind : kinds) {
+        if (name != answerName(kind)) continue;
+        Answer answer{kind, {}, {}};
+        switch (kind) {
         case Answer::Kind::Yes:
         case Answer::Kind::No:
         case Answer::Kind::Cancel:
@@ -131,12 +123,6 @@ std::optional<Answer> parseAnswer(const QString& text) {
         }
     }
     return std::nullopt;
-}
-
-QString kindName(Answer::Kind kind) {
-    for (const KindName& k : kindNames)
-        if (k.kind == kind) return QString::fromLatin1(k.name);
-    return {};
 }
 
 std::string jsonString(const QString& s) {

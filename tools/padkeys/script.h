@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QColor>
+#include "tests/support/scripteddialogs.h"
+
 #include <QString>
 
 #include <optional>
@@ -26,24 +27,12 @@ QString unescape(const QString& text);
 // A whole number from 0 up, nothing else.
 std::optional<int> parseCount(const QString& word);
 
-// What a queued answer gives the dialog that takes it.
-struct Answer {
-    enum class Kind { Open, Save, Yes, No, Cancel, Font, PrintSetup };
-    Kind kind;
-    // Open, PrintSetup: the chosen path as written; Save: the same, empty to confirm the
-    // proposed name.
-    QString path;
-    // Font only.
-    QString face;
-    double size = 0;
-    bool bold = false, italic = false, underline = false, strikeout = false;
-    QColor colour;
-};
+// What a queued answer gives the dialog that takes it; the script names its kinds as
+// answerName() does.
+using Answer = DialogAnswer;
 
 // The answer an "answer" step's TEXT names, or nothing when it is malformed.
 std::optional<Answer> parseAnswer(const QString& text);
-// The answer's kind as the script names it.
-QString kindName(Answer::Kind kind);
 
 std::string jsonString(const QString& s);
 // Integer form when whole.

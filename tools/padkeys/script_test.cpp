@@ -35,10 +35,11 @@ TEST(PadScript, ReadsAnswersAndRefusesMalformedOnes) {
         parseAnswer(QStringLiteral("font Times New Roman 10.5 bold+strikeout #00ff80"));
     ASSERT_TRUE(font);
     EXPECT_EQ(font->kind, Kind::Font);
-    EXPECT_EQ(font->face, QStringLiteral("Times New Roman"));
-    EXPECT_EQ(font->size, 10.5);
-    EXPECT_TRUE(font->bold && font->strikeout && !font->italic && !font->underline);
-    EXPECT_EQ(font->colour, QColor(0, 0xff, 0x80));
+    const FontChoice& choice = font->fontChoice;
+    EXPECT_EQ(choice.face, QStringLiteral("Times New Roman"));
+    EXPECT_EQ(choice.pointSize, 10.5);
+    EXPECT_TRUE(choice.bold && choice.strikeOut && !choice.italic && !choice.underline);
+    EXPECT_EQ(choice.colour, QColor(0, 0xff, 0x80));
 
     const struct {
         const char* text;
