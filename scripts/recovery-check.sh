@@ -7,38 +7,46 @@
 #  3. types more and sends SIGTERM at once: the program must end by itself with status 0;
 #  4. starts it again: Yes, then Save (to the same file, without another question); the file
 #     must hold the first notes and the second exactly.
-# Installs what it needs (Debian packages). Not part of test.sh: it starts an X server. Exit
-# status 0 when every step holds.
+# scripts/setup.sh installs what it needs (Debian packages); CTest runs it as recovery.check.
+# Every wait is for something to happen, with a bound no loaded machine reaches. Exit status 0
+# when every step holds, 77 (skipped) when a tool is missing outside CI.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-need=()
-for pkg in xvfb xdotool openbox; do
-    dpkg -s "$pkg" >/dev/null 2>&1 || need+=("$pkg")
-done
-if [ ${#need[@]} -gt 0 ]; then
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${need[@]}" >/dev/null
-fi
-build=$(cd "${BUILD:-build}" && pwd)
+source tests/shell/need_tools.sh
+need_tools Xvfb xdotool openbox python3
+build=$(cd "${1:-${BUILD:-build}}" && pwd)
 for program in src/shell/zarvel tools/rtfconv/rtfconv; do
     [ -x "$build/$program" ] || { echo "build the program first (./test.sh)" >&2; exit 2; }
 done
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 export HOME=$work XDG_STATE_HOME=$work/state
+# The tests run with the offscreen platform; this check needs the X server's windows and keys.
+export QT_QPA_PLATFORM=xcb
 folder=$XDG_STATE_HOME/zarvel/recovery
 saved=$work/saved.rtf
-
-display=:$((90 + RANDOM % 9))
-Xvfb "$display" -screen 0 1024x768x24 >/dev/null 2>&1 &
-sleep 1
-export DISPLAY=$display
-openbox >/dev/null 2>&1 &
-sleep 0.5
 
 fail() {
     echo "recovery check: FAILED: $*"
     exit 1
 }
+
+# Waits until the command succeeds, for a minute at most.
+wait_for() {
+    local tries=0
+    until "$@"; do
+        tries=$((tries + 1))
+        [ $tries -lt 600 ] || return 1
+        sleep 0.1
+    done
+}
+
+# A display of its own, on the first free number, with a window manager to activate windows.
+Xvfb -displayfd 3 -screen 0 1024x768x24 3>"$work/display" >/dev/null 2>&1 &
+wait_for test -s "$work/display" || fail "Xvfb did not start"
+export DISPLAY=:$(cat "$work/display")
+openbox >/dev/null 2>&1 &
+wait_for xdotool search --class openbox >/dev/null || fail "openbox did not start"
 
 # Starts the program in the work folder; sets pid and window.
 start() {
@@ -75,6 +83,14 @@ copies() {
     find "$folder" -name '*.rtf' 2>/dev/null | wc -l
 }
 
+has_copies() {
+    [ "$(copies)" = "$1" ]
+}
+
+holds() {
+    [ -f "$1" ] && [ "$(text_of "$1" 2>/dev/null)" = "$2" ]
+}
+
 cd "$work"
 first="Notes typed before a kill, with {braces}, a backslash \\ and 3.14"
 second=" and more typed before a log-out"
@@ -82,8 +98,9 @@ second=" and more typed before a log-out"
 # 1. SIGKILL after the copy.
 start
 type_notes "$first"
-sleep 3.5
-[ "$(copies)" = 1 ] || fail "no recovery copy after 3.5 s ($(copies) files)"
+wait_for has_copies 1 || fail "no recovery copy a minute after typing"
+# The copy is written about 2 s after the last key: it must hold every key.
+wait_for holds "$(find "$folder" -name '*.rtf')" "$first" || fail "the copy lacks what was typed"
 kill -KILL "$pid"
 wait "$pid" 2>/dev/null || true
 echo "1. killed with SIGKILL; the recovery folder holds $(copies) copy, mode $(stat -c %a "$folder")"
@@ -97,19 +114,18 @@ dialog=$(xdotool search --sync --onlyvisible --name '^Save As$' | head -1)
 xdotool windowactivate --sync "$dialog"
 xdotool type --window "$dialog" --delay 20 "$saved"
 xdotool key Return
-sleep 1
-[ -f "$saved" ] || fail "Save As wrote nothing"
-got=$(text_of "$saved")
-[ "$got" = "$first" ] || fail "recovered notes differ: '$got' is not '$first'"
-[ "$(copies)" = 0 ] || fail "the copy is still there after Save"
+wait_for holds "$saved" "$first" || fail "recovered notes differ: '$(text_of "$saved")' is not '$first'"
+wait_for has_copies 0 || fail "the copy is still there after Save"
 echo "2. the question came; Yes and Save As wrote exactly what was typed; the copy is gone"
 
 # 3. SIGTERM at once after typing.
 type_notes ""
 xdotool key --window "$window" ctrl+End
 xdotool type --window "$window" --delay 30 "$second"
-# Long enough for the keys to come through the X server, far less than the copy's 2 s.
-sleep 0.3
+# Long enough for the keys to come through the X server, less than the copy's 2 s: the copy
+# should be SIGTERM's.
+sleep 1
+[ "$(copies)" = 0 ] || echo "   (the timer wrote a copy before SIGTERM: a slow machine)"
 kill -TERM "$pid"
 status=0
 wait "$pid" || status=$?
@@ -122,10 +138,9 @@ start
 answer_question
 xdotool windowactivate --sync "$window"
 xdotool key --window "$window" ctrl+s
-sleep 1
-got=$(text_of "$saved")
-[ "$got" = "$first$second" ] || fail "after SIGTERM: '$got' is not '$first$second'"
-[ "$(copies)" = 0 ] || fail "the copy is still there after Save"
+wait_for holds "$saved" "$first$second" ||
+    fail "after SIGTERM: '$(text_of "$saved")' is not '$first$second'"
+wait_for has_copies 0 || fail "the copy is still there after Save"
 kill -TERM "$pid"
 wait "$pid" || true
 echo "4. the question came again; Yes and Save wrote both notes exactly to $(basename "$saved")"

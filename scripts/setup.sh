@@ -8,7 +8,9 @@ packages=(cmake g++ make pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev libgt
     poppler-utils
     # The installation's checks and the Debian package: desktop entry and AppStream validators,
     # dpkg-shlibdeps for the package's dependencies, file for CPack and the icon sizes.
-    desktop-file-utils appstream dpkg-dev file gzip)
+    desktop-file-utils appstream dpkg-dev file gzip
+    # The recovery check drives the real window under a private X server with real keys.
+    xvfb xdotool openbox)
 [ "${ZARVEL_SETUP_EXTRA:-}" ] && read -r -a extra <<<"$ZARVEL_SETUP_EXTRA" && packages+=("${extra[@]}")
 
 missing=()

@@ -41,17 +41,24 @@ int main(int argc, char** argv) {
     // Ties the window to the installed desktop entry (its icon and name in docks and task bars).
     app.setDesktopFileName(QStringLiteral("zarvel"));
     app.setDialogs(&dialogs);
+    // Asked to end, the program ends at once and asks nothing: nobody may be there to answer.
+    // Unsaved notes wait in their recovery copy for the next start. Caught from before the
+    // window is built; the event loop, once it runs, ends.
+    TForm1* window = nullptr;
+    const EndSignals endSignals([&](int) {
+        if (window) guarded(dialogs, [&] { window->keepNotesForNextStart(); });
+        QCoreApplication::exit(0);
+    });
     guarded(dialogs, [&] {
         prepareApplication(app);
         TForm1 form(dialogs);
         dialogs.setParentWindow(&form);
         form.keepRecoveryCopies(recovery::defaultFolder());
-        // Asked to end, the program ends at once and asks nothing: nobody may be there to
-        // answer. Unsaved notes wait in their recovery copy for the next start.
-        const EndSignals endSignals([&](int) {
-            guarded(dialogs, [&] { form.keepNotesForNextStart(); });
-            QCoreApplication::exit(0);
-        });
+        window = &form;
+        struct Forget {
+            TForm1*& window;
+            ~Forget() { window = nullptr; }
+        } forget{window};
         QObject::connect(&app, &QGuiApplication::commitDataRequest, &form,
                          [&](QSessionManager& manager) {
                              guarded(dialogs, [&] {

@@ -5,16 +5,22 @@
 #include "common/inifile.h"
 #include "rtf/rtf.h"
 #include "scratchpad/document.h"
+#include "scratchpad/padform.h"
+#include "scratchpad/recovery.h"
 #include "widgets/finddialog.h"
+#include "widgets/speedbutton.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDateTime>
+#include <QDir>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTest>
 #include <QTextDocument>
 #include <QTextEdit>
 
@@ -235,6 +241,121 @@ TEST_F(PadWindowTest, TheViewFollowsTheCaret) {
     form->closee->trigger();
     QApplication::processEvents();
     EXPECT_EQ(bar->value(), 0) << "closed";
+}
+
+} // namespace
+
+namespace {
+
+// The window keeping recovery copies in a folder of the test's, as the program does.
+class RecoveryWindowTest : public PadWindowTest {
+protected:
+    QString folder() const { return path(QStringLiteral("state/zarvel/recovery")); }
+    QStringList copies() const {
+        return QDir(folder()).entryList({QStringLiteral("*.rtf")}, QDir::Files | QDir::Hidden);
+    }
+    TForm1& startKeeping() {
+        start();
+        form->keepRecoveryCopies(folder());
+        return *form;
+    }
+    void copyNow() {
+        form->recovery->startWrite();
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !form->recovery->writing(); }, 30000));
+    }
+    // A copy left by a program that is gone: notes named name, changed before the file was.
+    void leaveCopy(const QString& name, const QByteArray& rtf,
+                   std::optional<FileIdentity> file = std::nullopt) {
+        QDir().mkpath(folder());
+        writeFile(folder() + "/notes-gone.rtf", rtf);
+        writeFile(folder() + "/notes-gone.json",
+                  recovery::recordText({name, workDir.path(),
+                                        QDateTime::fromString("2026-05-04T03:02:01Z", Qt::ISODate),
+                                        file}));
+    }
+};
+
+// Closing with unsaved notes: No lets them go with their copy, Cancel keeps both; and a window
+// whose notes were saved leaves nothing behind.
+TEST_F(RecoveryWindowTest, TheCloseQuestionDecidesTheCopy) {
+    startKeeping();
+    type("notes");
+    copyNow();
+    ASSERT_EQ(copies().size(), 1);
+    dialogs.queue(DialogAnswer::cancel());
+    form->close();
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(copies().size(), 1) << "Cancel keeps the notes and their copy";
+    dialogs.queue(DialogAnswer::no());
+    form->close();
+    EXPECT_FALSE(form->isVisible());
+    form.reset();
+    EXPECT_TRUE(copies().isEmpty()) << "No lets them go";
+
+    startKeeping();
+    type("kept");
+    copyNow();
+    dialogs.queue({DialogAnswer::yes(), DialogAnswer::save(path("kept.rtf"))});
+    form->close();
+    form.reset();
+    EXPECT_TRUE(copies().isEmpty()) << "saved notes need no copy";
+    EXPECT_TRUE(QDir(folder()).entryList(QDir::Files | QDir::Hidden).isEmpty()) << "nor a lock";
+}
+
+// At the next start, the question; Yes shows the notes unsaved under their own name, in place
+// of the remembered note, and Save writes them there (asking first when another program has
+// changed the file since); No deletes the copy; Cancel leaves it for the next start.
+TEST_F(RecoveryWindowTest, TheNextStartOffersTheCopy) {
+    const QString memo = path("memo.rtf");
+    writeFile(memo, "{\\rtf1 the file as it was}");
+    IniFile(settingsFile()).writeString(u"Defaults", u"Filename", memo);
+    const QByteArray notes = "{\\rtf1 {\\b recovered} notes\\par second line}";
+
+    leaveCopy(memo, notes, identityOf(memo));
+    dialogs.queue(DialogAnswer::cancel());
+    startKeeping();
+    restoreNotes(*form, memo);
+    ASSERT_EQ(dialogs.calls().size(), 1u);
+    EXPECT_EQ(dialogs.calls()[0].text,
+              "Unsaved notes from " +
+                  QDateTime::fromString("2026-05-04T03:02:01Z", Qt::ISODate)
+                      .toLocalTime()
+                      .toString("yyyy-MM-dd HH:mm") +
+                  " (" + memo + ") were found. Recover them?");
+    EXPECT_EQ(dialogs.calls()[0].flags,
+              Dialogs::MB_YESNOCANCEL | Dialogs::MB_ICONQUESTION | Dialogs::MB_DEFBUTTON1);
+    EXPECT_EQ(form->editor->toPlainText(), "the file as it was") << "Cancel: the remembered note";
+    EXPECT_EQ(copies().size(), 1) << "Cancel keeps the copy for the next start";
+
+    dialogs.clear();
+    dialogs.queue(DialogAnswer::yes());
+    startKeeping();
+    restoreNotes(*form, memo);
+    EXPECT_EQ(form->editor->toPlainText(), "recovered notes\nsecond line");
+    EXPECT_TRUE(modified());
+    EXPECT_EQ(form->document->DocumentName, memo);
+    EXPECT_EQ(form->edgroup->title(), "Editor:" + memo);
+    EXPECT_TRUE(form->boldbut->down()) << "the tools show the recovered notes";
+    // Another program changes the file meanwhile: Save asks before it writes over it.
+    writeFile(memo, "{\\rtf1 changed by another program, and longer}");
+    dialogs.queue(DialogAnswer::yes());
+    form->savee->trigger();
+    ASSERT_EQ(dialogs.calls().size(), 2u);
+    EXPECT_EQ(dialogs.calls()[1].text,
+              memo + " has been changed by another program. Overwrite it?");
+    EXPECT_EQ(textOf(memo), "recovered notes\nsecond line");
+    EXPECT_FALSE(modified());
+    form.reset();
+    EXPECT_TRUE(copies().isEmpty()) << "saved: the copy is gone";
+
+    leaveCopy(memo, notes);
+    dialogs.clear();
+    dialogs.queue(DialogAnswer::no());
+    startKeeping();
+    restoreNotes(*form, memo);
+    EXPECT_EQ(form->editor->toPlainText(), "recovered notes\nsecond line") << "the saved file";
+    EXPECT_FALSE(modified());
+    EXPECT_TRUE(copies().isEmpty()) << "No deletes the copy";
 }
 
 } // namespace

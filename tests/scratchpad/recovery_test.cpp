@@ -43,7 +43,8 @@ void writeAll(const QString& path, const QByteArray& bytes) {
 // strike-out, the alignments and bullets.
 const QByteArray FormattedNote =
     "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\froman Times New Roman;}{\\f1\\fswiss Arial;}"
-    "{\\f2\\fmodern\\fprq1 Courier New;}}{\\colortbl;\\red200\\green0\\blue0;\\red0\\green0\\blue0;}"
+    "{\\f2\\fmodern\\fprq1 Courier "
+    "New;}}{\\colortbl;\\red200\\green0\\blue0;\\red0\\green0\\blue0;}"
     "\\pard\\qc\\f1\\fs28 {\\b Title} {\\i in italics} {\\ul under}{\\strike struck}\\par"
     "\\pard\\qr\\f0\\fs20 {\\cf1 red} {\\cf2 black} auto \\u8364? \\'e9\\par"
     "\\pard\\qj\\f2\\fs17 justified, fixed pitch\\par"
@@ -165,8 +166,7 @@ TEST_F(RecoveryTest, TheCopyHoldsEveryFormatAndItsRecordTheNotesName) {
     ASSERT_EQ(::stat(QFile::encodeName(folder()).constData(), &status), 0);
     EXPECT_EQ(status.st_mode & 0777, 0700u);
     for (const QString& name : files()) {
-        ASSERT_EQ(::stat(QFile::encodeName(QDir(folder()).filePath(name)).constData(), &status),
-                  0);
+        ASSERT_EQ(::stat(QFile::encodeName(QDir(folder()).filePath(name)).constData(), &status), 0);
         EXPECT_EQ(status.st_mode & 0777, 0600u) << name.toStdString();
     }
 }
@@ -223,8 +223,8 @@ TEST(RecoveryFolder, OffersTheNewestCopyWhoseOwnerHasGone) {
     const auto leave = [&](const QString& stem, const QString& name, const QString& when) {
         writeAll(folder + '/' + stem + ".rtf", "{\\rtf1 " + name.toUtf8() + "}");
         writeAll(folder + '/' + stem + ".json",
-                 recovery::recordText({name, dir.path(),
-                                       QDateTime::fromString(when, Qt::ISODate), std::nullopt}));
+                 recovery::recordText(
+                     {name, dir.path(), QDateTime::fromString(when, Qt::ISODate), std::nullopt}));
     };
     // A process that has ended: its number names nobody now.
     QProcess ended;
@@ -232,9 +232,8 @@ TEST(RecoveryFolder, OffersTheNewestCopyWhoseOwnerHasGone) {
     ASSERT_TRUE(ended.waitForFinished());
     const qint64 deadPid = ended.processId() ? ended.processId() : 999999;
     const auto deadLock = [&](const QString& stem) {
-        writeAll(folder + '/' + stem + ".lock",
-                 QByteArray::number(deadPid) + "\nzarvel\n" + QSysInfo::machineHostName().toUtf8() +
-                     "\n");
+        writeAll(folder + '/' + stem + ".lock", QByteArray::number(deadPid) + "\nzarvel\n" +
+                                                    QSysInfo::machineHostName().toUtf8() + "\n");
     };
     leave("notes-old", "old.rtf", "2026-01-01T10:00:00Z");
     deadLock("notes-old");

@@ -1,11 +1,17 @@
 // The installed program's command line, run as a user runs it: a separate process in a fresh
 // temporary directory that is also its HOME, with no display to show a window on.
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <functional>
 
 namespace {
 
@@ -68,6 +74,86 @@ INSTANTIATE_TEST_SUITE_P(
             2,
             "zarvel: more than one file named (usage: zarvel [--help] [--version] [FILE])"}),
     [](const ::testing::TestParamInfo<ProgramCase>& info) { return std::string(info.param.name); });
+
+// The program on a screen that nobody looks at, asked to end by a signal as a log-out or a
+// shutdown asks: it ends at once with status 0, asks nothing, and leaves the notes a program
+// before it could not save where the next start finds them.
+class EndSignalTest : public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("HOME", dir.path());
+        environment.insert("XDG_STATE_HOME", dir.filePath("state"));
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        program.setProcessEnvironment(environment);
+        program.setWorkingDirectory(dir.path());
+    }
+    QString folder() const { return dir.filePath("state/zarvel/recovery"); }
+    static QByteArray read(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    static void write(const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    // Waits, with a bound no loaded machine reaches, until ready() holds.
+    static bool waitFor(const std::function<bool()>& ready) {
+        QDeadlineTimer deadline(60000);
+        while (!ready()) {
+            if (deadline.hasExpired()) return false;
+            QThread::msleep(20);
+        }
+        return true;
+    }
+    void endWithSignal() {
+        ::kill(pid_t(program.processId()), GetParam());
+        ASSERT_TRUE(program.waitForFinished(60000));
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), 0);
+    }
+
+    QTemporaryDir dir;
+    QProcess program;
+};
+
+TEST_P(EndSignalTest, EndsAtOnceWithNothingLeftBehind) {
+    program.start(QStringLiteral(ZARVEL_PROGRAM), {});
+    ASSERT_TRUE(program.waitForStarted());
+    // The settings file is written as the window is built, after the signals are caught.
+    ASSERT_TRUE(waitFor([&] { return QFile::exists(dir.filePath("brimola.ini")); }));
+    endWithSignal();
+    EXPECT_FALSE(QFile::exists(folder()) &&
+                 !QDir(folder()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
+        << "notes never changed leave no copy and no lock";
+}
+
+TEST_P(EndSignalTest, ARecoveryCopyBeingOfferedIsKeptForTheNextStart) {
+    QDir().mkpath(folder());
+    const QByteArray copy = "{\\rtf1 notes of a program that was killed\\par}";
+    write(folder() + "/notes-1-gone.rtf", copy);
+    write(
+        folder() + "/notes-1-gone.json",
+        R"({"documentName": "untitled.rtf", "startFolder": "/", "changed": "2026-01-02T03:04:05Z"})");
+    program.start(QStringLiteral(ZARVEL_PROGRAM), {});
+    ASSERT_TRUE(program.waitForStarted());
+    // The start takes the copy's lock while it asks whether to recover it.
+    const QByteArray pid = QByteArray::number(program.processId());
+    ASSERT_TRUE(
+        waitFor([&] { return read(folder() + "/notes-1-gone.lock").startsWith(pid + '\n'); }));
+    endWithSignal();
+    EXPECT_EQ(read(folder() + "/notes-1-gone.rtf"), copy) << "the copy waits for the next start";
+    EXPECT_FALSE(QFile::exists(folder() + "/notes-1-gone.lock")) << "and nobody holds it";
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, EndSignalTest, ::testing::Values(SIGTERM, SIGHUP, SIGINT),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::string(info.param == SIGTERM  ? "SIGTERM"
+                                                : info.param == SIGHUP ? "SIGHUP"
+                                                                       : "SIGINT");
+                         });
 
 } // namespace
 
