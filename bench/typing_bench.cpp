@@ -4,13 +4,17 @@
 // - at the start, in the middle and at the end of a paragraph of 1,000,000 characters;
 // medians of 25 keys; and
 // - Ctrl+End and a key typed while a formatted note of 40,000 paragraphs is loading, which
-//   takes in the rest of the note first (one run).
+//   takes in the rest of the note first (one run);
+// - keys typed while the recovery copy of a note of 1 and 10 MB is written, the first copy (every
+//   paragraph) and the next (the one changed), beside keys with no copy being written, and the
+//   longest turn of the event loop meanwhile.
 //
 //   typing_bench [MB...]     default: 0 1 10 (0: an empty note)
 #include "rtf/rtf.h"
 #include "scratchpad/document.h"
 #include "scratchpad/notesedit.h"
 #include "scratchpad/noteslayout.h"
+#include "scratchpad/recovery.h"
 #include "tests/support/scripteddialogs.h"
 #include "widgets/dialogs.h"
 
@@ -158,6 +162,68 @@ void keyWhileLoading() {
     std::fflush(stdout);
 }
 
+struct KeyTimes {
+    double median = 0, longest = 0, longestTurn = 0;
+    int keys = 0;
+};
+
+KeyTimes summary(std::vector<double> times, double longestTurn) {
+    if (times.empty()) return {};
+    std::sort(times.begin(), times.end());
+    return {times[times.size() / 2], times.back(), longestTurn, int(times.size())};
+}
+
+// Keys at the end of the note, one every few milliseconds, until the copy is on disk (or 25
+// keys when none is being written); the event loop's longest turn between them.
+KeyTimes keysUntilWritten(NotesEdit& editor, RecoveryCopy* recovery) {
+    std::vector<double> times;
+    double longestTurn = 0;
+    while (recovery ? recovery->writing() : times.size() < 25) {
+        times.push_back(keyMs(editor, Qt::Key_X));
+        QElapsedTimer turn;
+        turn.start();
+        QApplication::processEvents();
+        longestTurn = std::max(longestTurn, turn.nsecsElapsed() / 1e6);
+    }
+    return summary(times, longestTurn);
+}
+
+void keysWhileCopying(double mb) {
+    QTemporaryDir dir;
+    QTextDocument source;
+    QTextCursor(&source).insertText(generate(qsizetype(mb * 1e6)));
+    NotesEdit editor;
+    auto* notes = new QTextDocument(&editor);
+    rtf::readRtf(rtf::writeRtf(source), *notes);
+    show(editor, notes);
+    editor.moveCursor(QTextCursor::End);
+    static_cast<NotesLayout*>(notes->documentLayout())->layOutAll();
+    QApplication::processEvents();
+    ScriptedDialogs dialogs;
+    RecoveryCopy recovery(editor, dialogs, dir.filePath(QStringLiteral("recovery")), [] {
+        return recovery::Record{
+            QStringLiteral("untitled.rtf"), {}, QDateTime::currentDateTimeUtc(), std::nullopt};
+    });
+    const KeyTimes none = keysUntilWritten(editor, nullptr);
+    QElapsedTimer clock;
+    clock.start();
+    recovery.startWrite();
+    const KeyTimes first = keysUntilWritten(editor, &recovery);
+    const double firstMs = clock.nsecsElapsed() / 1e6;
+    keyMs(editor, Qt::Key_X);
+    clock.restart();
+    recovery.startWrite();
+    const KeyTimes next = keysUntilWritten(editor, &recovery);
+    const double nextMs = clock.nsecsElapsed() / 1e6;
+    std::printf("%5.1f MB, recovery copy: keys with none written: median %.2f ms, longest %.2f "
+                "ms; while the first is written (%.0f ms, %d keys): median %.2f ms, longest "
+                "%.2f ms, longest event-loop turn %.2f ms; the next (%.0f ms, %d keys): median "
+                "%.2f ms, longest %.2f ms\n",
+                mb, none.median, none.longest, firstMs, first.keys, first.median, first.longest,
+                first.longestTurn, nextMs, next.keys, next.median, next.longest);
+    std::fflush(stdout);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -188,5 +254,7 @@ int main(int argc, char** argv) {
     }
     longParagraph();
     keyWhileLoading();
+    for (const double mb : sizes)
+        if (mb > 0) keysWhileCopying(mb);
     return 0;
 }
