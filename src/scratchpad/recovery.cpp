@@ -194,6 +194,8 @@ RecoveryCopy::RecoveryCopy(NotesEdit& editor, Dialogs& dialogs, QString folder, 
 }
 
 RecoveryCopy::~RecoveryCopy() {
+    // The window is going: a failure of the last write is no question for anybody.
+    ending_ = true;
     waitForWrite();
     // Unsaved notes keep their copy: the program ends without them having been saved.
     if (!needsCopy()) removeFiles();

@@ -302,6 +302,28 @@ TEST_F(RecoveryWindowTest, TheCloseQuestionDecidesTheCopy) {
     EXPECT_TRUE(QDir(folder()).entryList(QDir::Files | QDir::Hidden).isEmpty()) << "nor a lock";
 }
 
+// The session ends: allowed to ask, the window asks the close question (Cancel cancels the
+// log-out, No lets the notes go); not allowed, it asks nothing and keeps the notes' copy.
+TEST_F(RecoveryWindowTest, TheSessionsEndAsksOrKeepsTheCopy) {
+    startKeeping();
+    type("notes");
+    EXPECT_TRUE(form->sessionEnds(false));
+    EXPECT_TRUE(dialogs.calls().empty());
+    ASSERT_EQ(copies().size(), 1) << "written at once, with no timer";
+    QTextDocument back;
+    rtf::loadDocument(QDir(folder()).filePath(copies()[0]), back);
+    EXPECT_EQ(back.toPlainText(), "notes");
+
+    dialogs.queue(DialogAnswer::cancel());
+    EXPECT_FALSE(form->sessionEnds(true));
+    EXPECT_EQ(copies().size(), 1);
+    dialogs.queue(DialogAnswer::no());
+    EXPECT_TRUE(form->sessionEnds(true));
+    EXPECT_TRUE(copies().isEmpty());
+    ASSERT_EQ(dialogs.calls().size(), 2u);
+    EXPECT_EQ(dialogs.calls()[1].text, "Save changes to untitled.rtf ?");
+}
+
 // At the next start, the question; Yes shows the notes unsaved under their own name, in place
 // of the remembered note, and Save writes them there (asking first when another program has
 // changed the file since); No deletes the copy; Cancel leaves it for the next start.
