@@ -28,7 +28,27 @@ using bignotes::quietNs;
 using bignotes::shownAtOnce;
 using bignotes::stepNs;
 
+namespace {
+
+// The notes' document. Qt's reads the files and folders that pasted or dropped HTML names for its
+// images and style sheets: a paste would read any file of the user's, hang on a FIFO and fill
+// the memory from a device. Here a resource comes only from the document itself (an image pasted
+// as an image) or from a data: address inside the HTML.
+class NotesDocument : public QTextDocument {
+public:
+    using QTextDocument::QTextDocument;
+
+protected:
+    QVariant loadResource(int type, const QUrl& name) override {
+        if (name.scheme().compare(QLatin1String("data"), Qt::CaseInsensitive) != 0) return {};
+        return QTextDocument::loadResource(type, name);
+    }
+};
+
+} // namespace
+
 NotesEdit::NotesEdit(QWidget* parent) : QTextEdit(parent), loadTimer_(new QTimer(this)) {
+    setDocument(new NotesDocument(this));
     layOut(*document());
     // Whoever else moves the view (the caret made visible, a new note shown at its top) places
     // it by the heights as they are now: the changes still waiting are counted in already.
@@ -64,7 +84,7 @@ NotesEdit::~NotesEdit() = default;
 FileIdentity NotesEdit::load(const QString& path, bool modified) {
     // Built detached and handed over: far faster than filling the shown document, and a failed
     // load leaves the notes as they were.
-    auto notes = std::make_unique<QTextDocument>(this);
+    std::unique_ptr<QTextDocument> notes = std::make_unique<NotesDocument>(this);
     notes->setDefaultFont(document()->defaultFont());
     auto loading = std::make_unique<rtf::DocumentLoad>(path, *notes);
     loading->step(shownAtOnce);

@@ -12,10 +12,13 @@
 #include "widgets/dialogs.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QDir>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QMimeData>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -29,7 +32,12 @@
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -514,6 +522,69 @@ TEST(LongLines, APastedOneComesInAsParagraphsOfTheLongest) {
     EXPECT_EQ(doc->blockCount(), 4);
     doc->undo();
     EXPECT_EQ(doc->blockCount(), 3);
+}
+
+// Pasted or dropped HTML names files for its images and style sheets; none is ever opened. A
+// FIFO stands for each: opening it would block until a writer comes, so a watcher opens its other
+// end whenever a reader waits there (which also lets a faulty paste go on) and tells of it. An
+// image carried in the HTML itself (a data: address) still comes in.
+TEST(HostilePastes, HtmlNeverOpensTheFilesItNames) {
+    QTemporaryDir dir;
+    const QByteArray image = dir.filePath("image.png").toLocal8Bit();
+    const QByteArray sheet = dir.filePath("style.css").toLocal8Bit();
+    for (const QByteArray& fifo : {image, sheet})
+        ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+    std::atomic<bool> done = false;
+    std::atomic<int> opened = 0;
+    std::thread watcher([&] {
+        while (!done) {
+            for (const QByteArray& fifo : {image, sheet}) {
+                const int fd = ::open(fifo.constData(), O_WRONLY | O_NONBLOCK);
+                if (fd >= 0) {
+                    ++opened;
+                    ::close(fd);
+                }
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    });
+    QImage red(2, 2, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    red.save(&buffer, "PNG");
+    const QString html =
+        QStringLiteral("<html><head><link rel=\"stylesheet\" href=\"%1\"></head><body>"
+                       "<p>before <img src=\"%2\"> <img src=\"file://%2\"> "
+                       "<img src=\"data:image/png;base64,%3\"> after</p></body></html>")
+            .arg(QString::fromLocal8Bit(sheet), QString::fromLocal8Bit(image),
+                 QString::fromLatin1(png.toBase64()));
+    NotesEdit editor;
+    editor.resize(400, 200);
+    for (const bool drop : {false, true}) {
+        QMimeData data;
+        data.setHtml(html);
+        if (drop) {
+            QDropEvent event(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, {});
+            QApplication::sendEvent(editor.viewport(), &event);
+        } else {
+            auto* copy = new QMimeData;
+            copy->setHtml(html);
+            QGuiApplication::clipboard()->setMimeData(copy);
+            editor.paste();
+        }
+        editor.viewport()->repaint();
+        QCoreApplication::processEvents();
+    }
+    done = true;
+    watcher.join();
+    EXPECT_EQ(opened, 0) << "a named file was opened";
+    EXPECT_TRUE(editor.toPlainText().contains(QStringLiteral("before")));
+    const QVariant kept = editor.document()->resource(
+        QTextDocument::ImageResource,
+        QUrl(QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64())));
+    EXPECT_EQ(kept.value<QImage>().pixelColor(0, 0), QColor(Qt::red))
+        << "an image inside the HTML comes in";
 }
 
 } // namespace
