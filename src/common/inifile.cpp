@@ -135,8 +135,19 @@ Location locate(const std::vector<Line>& lines, QStringView section, QStringView
     return where;
 }
 
+// The settings are read only as far as their first mebibyte: the keys the program writes are at
+// the top, and a file grown to hundreds of megabytes would hold the window back for seconds. A
+// longer file reads as its lines within that first mebibyte, and a write keeps just those.
+constexpr qint64 LargestSettings = 1 << 20;
+
+FileContents readSettings(const QString& path) {
+    FileContents file = readRegularFile(path, LargestSettings);
+    if (file.truncated) file.bytes.truncate(file.bytes.lastIndexOf('\n') + 1);
+    return file;
+}
+
 std::optional<QString> lookup(const QString& path, QStringView section, QStringView key) {
-    const FileContents file = readRegularFile(path);
+    const FileContents file = readSettings(path);
     if (file.state != FileRead::Read) return std::nullopt;
     QString value;
     if (locate(splitLines(file.bytes), section, key, &value).entry < 0) return std::nullopt;
@@ -221,7 +232,7 @@ void IniFile::writeString(QStringView section, QStringView key, const QString& v
     lock.setStaleLockTime(LockStaleMs);
     waitForLock(lock);
 
-    const FileContents file = readRegularFile(path_);
+    const FileContents file = readSettings(path_);
     // Writing over a file whose contents could not be read would lose them.
     if (file.state != FileRead::Read && file.state != FileRead::Missing)
         throw unableToWrite(path_, file.reason);
@@ -244,7 +255,7 @@ void IniFile::writeString(QStringView section, QStringView key, const QString& v
     }
     // Writing what the file already holds would only cost a synced write.
     const QByteArray bytes = joinLines(lines);
-    if (file.state == FileRead::Read && bytes == file.bytes) return;
+    if (file.state == FileRead::Read && !file.truncated && bytes == file.bytes) return;
     save(path_, bytes);
 }
 

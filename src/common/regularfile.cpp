@@ -29,7 +29,7 @@ FileContents notRegular(const struct stat& status) {
 
 } // namespace
 
-FileContents readRegularFile(const QString& path) {
+FileContents readRegularFile(const QString& path, qint64 limit) {
     const QByteArray name = QFile::encodeName(path);
     // Asking first keeps device nodes from being opened at all; asking the opened file again
     // closes the gap between the two.
@@ -59,11 +59,12 @@ FileContents readRegularFile(const QString& path) {
         ::close(fd);
         return notRead(FileRead::CannotOpen, EBADF);
     }
-    QByteArray bytes = file.readAll();
+    const bool truncated = limit >= 0 && status.st_size > limit;
+    QByteArray bytes = truncated ? file.read(limit) : file.readAll();
     // QFile keeps the system's reason only as translated text; a regular file that opens and
     // then cannot be read has almost always met an I/O error.
     if (file.error() != QFileDevice::NoError) return notRead(FileRead::ReadError, EIO);
-    return {FileRead::Read, std::move(bytes), identityFrom(status), {}};
+    return {FileRead::Read, std::move(bytes), identityFrom(status), {}, truncated};
 }
 
 QString systemReason(int error) {

@@ -32,8 +32,9 @@ struct FileIdentity {
 struct FileContents {
     FileRead state = FileRead::Missing;
     QByteArray bytes;
-    FileIdentity identity; // of the file read, when state is Read
-    QString reason;        // why it was not read, as the system says ("Permission denied")
+    FileIdentity identity;  // of the file read, when state is Read
+    QString reason;         // why it was not read, as the system says ("Permission denied")
+    bool truncated = false; // only the first bytes of a longer file were read
 };
 
 // The system's text for an errno value, in English like every other message of the program,
@@ -43,8 +44,9 @@ QString systemReason(int error);
 // The reason given where something other than a regular file stands (a FIFO, a device).
 inline const QString NotRegularReason = QStringLiteral("Not a regular file");
 
-// Reads the whole file when it is a regular file, following links. The open never blocks.
-FileContents readRegularFile(const QString& path);
+// Reads the whole file when it is a regular file, following links, or its first limit bytes
+// when it is longer (then truncated is set). The open never blocks.
+FileContents readRegularFile(const QString& path, qint64 limit = -1);
 
 FileIdentity identityFrom(const struct stat& status);
 

@@ -3,9 +3,13 @@
 #include "common/filesave.h"
 #include "rtf/builder.h"
 
+#include <QLocale>
+
+#include <atomic>
 #include <cerrno>
 #include <limits>
 #include <new>
+#include <unistd.h>
 
 namespace rtf {
 
@@ -21,9 +25,31 @@ Error outOfMemory(const QString& path) {
     return Error(QStringLiteral("Not enough memory to open ") + path);
 }
 
+// The least memory a note takes per byte of its file (window_bench: one paragraph of 200 MB of
+// plain text peaks at 984 MB).
+constexpr qint64 LeastCostPerByte = 5;
+
+std::atomic<qint64> largestSet = 0;
+
 } // namespace
 
+qint64 largestFile() {
+    if (const qint64 set = largestSet) return set;
+    const long pages = ::sysconf(_SC_PHYS_PAGES), pageSize = ::sysconf(_SC_PAGESIZE);
+    if (pages <= 0 || pageSize <= 0) return std::numeric_limits<qint64>::max();
+    return qint64(pages) * pageSize / LeastCostPerByte;
+}
+
+void setLargestFile(qint64 bytes) {
+    largestSet = bytes;
+}
+
 DocumentLoad::DocumentLoad(const QString& path, QTextDocument& doc) : path_(path) {
+    if (const std::optional<FileIdentity> file = identityOf(path);
+        file && file->size > largestFile())
+        throw Error(QStringLiteral("%1 is too large to open (%2)")
+                        .arg(path, QLocale::c().formattedDataSize(file->size, 1,
+                                                                  QLocale::DataSizeSIFormat)));
     try {
         FileContents file = readRegularFile(path);
         if (file.state == FileRead::ReadError) throw Error(QStringLiteral("Failed to Load Stream"));

@@ -62,9 +62,19 @@ ReadResult readRtf(const QByteArray& data, QTextDocument& doc);
 // 7-bit RTF that other word processors read back with the same text and formatting.
 QByteArray writeRtf(const QTextDocument& doc);
 
-// Throw Error("Cannot open file PATH"), Error("Failed to Load Stream") or, when the file does not
-// fit in memory, Error("Not enough memory to open PATH"); doc is untouched then.
+// Throw Error("Cannot open file PATH"), Error("Failed to Load Stream"), Error("PATH is too large
+// to open (SIZE)") for a file over largestFile(), or, when the file does not fit in memory,
+// Error("Not enough memory to open PATH"); doc is untouched then.
 ReadResult loadDocument(const QString& path, QTextDocument& doc);
+
+// The longest file a load takes: a note costs at least about five times its file's size in
+// memory (one paragraph of plain text; short paragraphs and many formats cost up to 120 times,
+// measured with window_bench), so a file longer than a fifth of the machine's memory cannot be
+// shown, and is refused before a byte is read. Below it, a note that does not fit is told by
+// "Not enough memory to open PATH".
+qint64 largestFile();
+// For tests: another limit; 0 brings back the machine's.
+void setLargestFile(qint64 bytes);
 
 namespace detail {
 class Builder;

@@ -266,13 +266,19 @@ void NotesEdit::insertFromMimeData(const QMimeData* source) {
         ((acceptRichText() &&
           (source->hasHtml() || source->hasFormat(QStringLiteral("application/x-qrichtext")))) ||
          source->formats().value(0) == QStringLiteral("text/markdown"));
-    if (!source || rich || !source->hasText()) {
+    // HTML nested too deep for Qt's import to finish in time comes in as its text.
+    QString deepHtml;
+    if (rich && source->hasHtml()) {
+        QString html = source->html();
+        if (htmlDepth(html, DeepestPastedHtml) > DeepestPastedHtml) deepHtml = std::move(html);
+    }
+    if (deepHtml.isNull() && (!source || rich || !source->hasText())) {
         QTextEdit::insertFromMimeData(source);
         return;
     }
     // The text is fetched once: from another program, each fetch is a transfer.
     QMimeData plain;
-    QString text = source->text();
+    QString text = deepHtml.isNull() || source->hasText() ? source->text() : htmlText(deepHtml);
     breakLongLines(text);
     plain.setText(text);
     QTextEdit::insertFromMimeData(&plain);

@@ -533,6 +533,29 @@ TEST_F(IniFileAccess, WritingTheSameValueLeavesTheFileAlone) {
     EXPECT_EQ(get(path()), "[Defaults]\r\nShowHints = 0\r\n");
 }
 
+// A settings file grown huge is read only as far as its first mebibyte, whole lines: the keys
+// at its top read as ever, one past it reads as missing, and a write keeps what was read.
+TEST_F(IniFileAccess, OnlyTheFirstMebibyteIsRead) {
+    const QByteArray padding = "; padding padding padding padding padding padding padding\n";
+    QByteArray big = "[Defaults]\nShowHints=1\nFilename=/notes.rtf\n";
+    while (big.size() + padding.size() < (1 << 20) - 20)
+        big += padding;
+    const qsizetype within = big.size();
+    big += "Late=" + QByteArray(80, 'z') + "\n"; // crosses the first mebibyte
+    big += QByteArray(3 << 20, 'x') + "\nLast=1\n";
+    prepare(big);
+    IniFile ini(path());
+    EXPECT_TRUE(ini.readBool(u"Defaults", u"ShowHints", false));
+    EXPECT_EQ(ini.readString(u"Defaults", u"Filename", "none"), "/notes.rtf");
+    EXPECT_EQ(ini.readString(u"Defaults", u"Late", "none"), "none");
+    EXPECT_EQ(ini.readString(u"Defaults", u"Last", "none"), "none");
+    ini.writeBool(u"Defaults", u"ShowHints", false);
+    const QByteArray written = get(path());
+    EXPECT_EQ(written.size(), within);
+    EXPECT_TRUE(written.startsWith("[Defaults]\nShowHints=0\nFilename=/notes.rtf\n"));
+    EXPECT_TRUE(written.mid(23) == big.mid(23, within - 23)) << "the rest as it was read";
+}
+
 // Two processes writing their own keys into one file many times: with each read-modify-write
 // under the lock no write undoes another, so every key holds its last value.
 TEST_F(IniFileAccess, TwoProcessesWritingLoseNothing) {

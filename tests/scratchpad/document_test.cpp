@@ -587,6 +587,76 @@ TEST(HostilePastes, HtmlNeverOpensTheFilesItNames) {
         << "an image inside the HTML comes in";
 }
 
+// A file longer than the machine can show is refused before a byte of it is read; one at the
+// limit opens. (The limit is lowered here; on this machine it is a fifth of its memory.)
+TEST_F(DocumentTest, AFileTooLargeForTheMachineIsRefused) {
+    EXPECT_GT(rtf::largestFile(), qint64(100) << 20);
+    named("kept.rtf", "kept notes");
+    const QString big = writeFile("big.rtf", "{\\rtf1 " + QByteArray(2493, 'x') + "}");
+    const QString fits = writeFile("fits.rtf", "{\\rtf1 " + QByteArray(2492, 'y') + "}");
+    rtf::setLargestFile(2500);
+    EXPECT_EQ(failureOf([&] { document.load(big); }),
+              big.toStdString() + " is too large to open (2.5 kB)");
+    EXPECT_EQ(editor.toPlainText(), "kept notes");
+    EXPECT_EQ(document.DocumentName, path("kept.rtf"));
+    document.load(fits);
+    EXPECT_EQ(editor.toPlainText(), QString(2492, u'y'));
+    rtf::setLargestFile(0);
+}
+
+TEST(HostilePastes, HtmlDepthCountsOnlyElementsThatNest) {
+    const struct {
+        const char* html;
+        int depth;
+    } cases[] = {
+        {"plain", 0},
+        {"<b>a</b><i>b</i>", 1},
+        {"<div><div><span>x</span></div></div>", 3},
+        {"<p>one<p>two<p>three", 0},
+        {"<ul><li>a<li>b<ul><li>c</ul></ul>", 2},
+        {"a<br>b<br/>c<img src=x>", 0},
+        {"<!-- <div><div> --><div/>", 0},
+        {"<style>div > p {}</style><b>x</b>", 1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(htmlDepth(QString::fromLatin1(c.html), 100), c.depth) << c.html;
+    const QString deep = QStringLiteral("<div>").repeated(100'000);
+    EXPECT_EQ(htmlDepth(deep, DeepestPastedHtml), DeepestPastedHtml + 1) << "stops past the limit";
+}
+
+// HTML nested deeper than Qt's import can take in a moment comes in as its plain text: the
+// clipboard's own when it carries one, else the text between the tags.
+TEST(HostilePastes, TooDeepHtmlComesInAsItsText) {
+    QString nested;
+    for (int i = 0; i < 20'000; ++i)
+        nested += QStringLiteral("<ul><li>item %1").arg(i);
+    nested += QStringLiteral("<li>last &amp; deepest");
+    const QString divs = QStringLiteral("<div>").repeated(100'000) + QStringLiteral("inside ") +
+                         QStringLiteral("<b>bold</b>") + QStringLiteral("</div>").repeated(100'000);
+    NotesEdit editor;
+    const auto paste = [&](const QString& html, const QString& text) {
+        editor.clear();
+        auto* data = new QMimeData;
+        data->setHtml(html);
+        if (!text.isNull()) data->setText(text);
+        QGuiApplication::clipboard()->setMimeData(data);
+        editor.paste();
+        return editor.toPlainText();
+    };
+    EXPECT_EQ(paste(divs, {}), QStringLiteral("inside bold"));
+    EXPECT_EQ(paste(divs, QStringLiteral("the clipboard's text")),
+              QStringLiteral("the clipboard's text"));
+    const QString items = paste(nested, {});
+    EXPECT_TRUE(items.startsWith(QStringLiteral("item 0\nitem 1\n")))
+        << items.left(40).toStdString();
+    EXPECT_TRUE(items.endsWith(QStringLiteral("item 19999\nlast & deepest")));
+    // Ordinary HTML still comes in with its formatting.
+    EXPECT_EQ(paste(QStringLiteral("<p><b>bold</b> text</p>"), {}), QStringLiteral("bold text"));
+    QTextCursor bold(editor.document());
+    bold.setPosition(1);
+    EXPECT_EQ(bold.charFormat().fontWeight(), QFont::Bold);
+}
+
 } // namespace
 
 namespace {
