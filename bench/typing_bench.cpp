@@ -5,6 +5,7 @@
 // medians of 25 keys; and
 // - Ctrl+End and a key typed while a formatted note of 40,000 paragraphs is loading, which
 //   takes in the rest of the note first (one run);
+// - a line of 20 MB pasted, and a key after it;
 // - keys typed while the recovery copy of a note of 1 and 10 MB is written, the first copy (every
 //   paragraph) and the next (the one changed), beside keys with no copy being written, and the
 //   longest turn of the event loop meanwhile.
@@ -19,6 +20,7 @@
 #include "widgets/dialogs.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
@@ -162,6 +164,24 @@ void keyWhileLoading() {
     std::fflush(stdout);
 }
 
+// A line of 20 MB pasted (broken into paragraphs of the longest length), until the event loop is
+// idle with the caret behind it shown, and a key after it.
+void bigPaste() {
+    QString line = generate(20'000'000).replace(QChar(QChar::ParagraphSeparator), u' ');
+    NotesEdit editor;
+    show(editor, editor.document());
+    QGuiApplication::clipboard()->setText(line);
+    line.clear();
+    QElapsedTimer clock;
+    clock.start();
+    editor.paste();
+    QApplication::processEvents();
+    const double pasted = clock.nsecsElapsed() / 1e6;
+    const double key = keyMs(editor, Qt::Key_X);
+    std::printf("a line of 20 MB pasted: %.0f ms, then a key %.2f ms\n", pasted, key);
+    std::fflush(stdout);
+}
+
 struct KeyTimes {
     double median = 0, longest = 0, longestTurn = 0;
     int keys = 0;
@@ -254,6 +274,7 @@ int main(int argc, char** argv) {
     }
     longParagraph();
     keyWhileLoading();
+    bigPaste();
     for (const double mb : sizes)
         if (mb > 0) keysWhileCopying(mb);
     return 0;

@@ -27,6 +27,9 @@ inline constexpr qint64 paintNs = 60'000'000;
 // The layout (NotesLayout). An edit of up to this many paragraphs is laid out at once; a bigger
 // one (a paste, Replace All) is estimated and laid out when shown or in the background.
 inline constexpr int laidOutAtOnce = 64;
+// ... and of up to this many characters: twenty pasted paragraphs of a million characters each,
+// laid out at once, held the window for seven seconds.
+inline constexpr int LaidOutCharacters = 1 << 16;
 // The background layout gives back the event loop after this long.
 inline constexpr qint64 backgroundSliceNs = 4'000'000;
 // Notes of more paragraphs are laid out only as they come into view: laid out whole, each

@@ -461,6 +461,8 @@ void NotesLayout::layOutEdit(int from, int charsRemoved, int charsAdded) {
     if (afterEdit) last = last.next();
     const qreal changedTop = top(first);
     const qreal heightBefore = heights::total(*doc);
+    // An edit inside one very long paragraph lays out again only the pieces it touched.
+    const bool withinOne = first == doc->findBlock(from + charsAdded);
     // A small edit (typing) is laid out at once; a big one (a paste, Replace All, a load going
     // on) is estimated and laid out as it is shown or by the background layout.
     bool small = false;
@@ -468,11 +470,9 @@ void NotesLayout::layOutEdit(int from, int charsRemoved, int charsAdded) {
     for (QTextBlock b = first; b.isValid() && count <= bignotes::laidOutAtOnce;
          b = b.next(), ++count)
         if (b == last) {
-            small = true;
+            small = withinOne || charsAdded <= bignotes::LaidOutCharacters;
             break;
         }
-    // An edit inside one very long paragraph lays out again only the pieces it touched.
-    const bool withinOne = first == doc->findBlock(from + charsAdded);
     for (QTextBlock b = first; b.isValid(); b = b.next()) {
         if (small) {
             // The paragraph after the edit needs only its lines moved, if laid out already;

@@ -546,6 +546,20 @@ TEST(NotesLayoutTest, LeavesABigEditToTheBackgroundLayout) {
                 1);
 }
 
+// So do a few paragraphs of many characters (a pasted line of megabytes, broken into paragraphs
+// of the longest length): only what is shown is laid out, not the whole paste at once.
+TEST(NotesLayoutTest, LeavesAPasteOfFewLongParagraphsToBeShown) {
+    QTextDocument document;
+    useNotesLayout(document);
+    document.setPageSize(QSizeF(400, -1));
+    NotesLayout& layout = notesLayout(document);
+    const QString longOne = QStringLiteral("allotment beans compost frost garden ").repeated(3000);
+    const qint64 before = layout.blocksLaidOut();
+    QTextCursor(&document).insertText(longOne + QChar(QChar::ParagraphSeparator) + longOne +
+                                      QChar(QChar::ParagraphSeparator) + longOne);
+    EXPECT_LE(layout.blocksLaidOut(), before + 1) << "at most the first, at the top of a view";
+}
+
 // A paragraph too long to lay out within a slice waits to be shown: in the background it would
 // hold up every key for as long as its layout takes.
 TEST(NotesLayoutTest, LeavesAVeryLongParagraphToBeShown) {
