@@ -133,6 +133,12 @@ bool equalEvent(TForm1& form, QEvent* event) {
     return form.equalKeyPress(form.equal, character);
 }
 
+// The "Edit (Calculator)" menu.
+const TForm1::MenuItem CalculatorMenuItems[] = {
+    {&TForm1::Edit1, &TForm1::Copym, "&Copy", {}, &TForm1::CopymClick},
+    {&TForm1::Edit1, &TForm1::Pastem, "&Paste", {}, &TForm1::PastemClick},
+};
+
 } // namespace
 
 void buildCalculator(TForm1& form) {
@@ -195,10 +201,7 @@ void buildCalculator(TForm1& form) {
     form.buttimer->setInterval(50);
     form.buttimer->OnTimer = [&form](TTimer* t) { form.buttimerTimer(t); };
 
-    QObject::connect(form.Copym, &QAction::triggered, &form,
-                     guard(dialogs, [&form] { form.CopymClick(form.Copym); }));
-    QObject::connect(form.Pastem, &QAction::triggered, &form,
-                     guard(dialogs, [&form] { form.PastemClick(form.Pastem); }));
+    form.addMenuItems(CalculatorMenuItems);
 }
 
 void TForm1::showCalculator() {
