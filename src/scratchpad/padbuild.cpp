@@ -4,13 +4,13 @@
 
 #include "scratchpad/document.h"
 #include "scratchpad/notesedit.h"
-#include "shell/pictures.h"
 #include "shell/zarvelf.h"
 #include "widgets/dialogs.h"
 #include "widgets/eventhook.h"
 #include "widgets/finddialog.h"
 #include "widgets/layout.h"
 #include "widgets/menukeys.h"
+#include "widgets/pictures.h"
 #include "widgets/speedbutton.h"
 #include "widgets/updown.h"
 

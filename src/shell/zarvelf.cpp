@@ -5,10 +5,10 @@
 #include "scratchpad/document.h"
 #include "scratchpad/padform.h"
 #include "scratchpad/recovery.h"
-#include "shell/pictures.h"
 #include "widgets/dialogs.h"
 #include "widgets/layout.h"
 #include "widgets/menukeys.h"
+#include "widgets/pictures.h"
 #include "widgets/updown.h"
 
 #include <QAction>
