@@ -32,7 +32,7 @@ struct SpeedKey {
 };
 
 // The seventeen calculator speed buttons, GroupIndex 6 on the form.
-const SpeedKey speedKeys[] = {
+const SpeedKey SpeedKeys[] = {
     {&TForm1::seven, "7", 61, 96, 25, clBlack, &TForm1::sevenClick},
     {&TForm1::eight, "8", 90, 96, 25, clBlack, &TForm1::eightClick},
     {&TForm1::nine, "9", 120, 96, 25, clBlack, &TForm1::nineClick},
@@ -64,7 +64,7 @@ struct PushKey {
 };
 
 // In focus order: "=", "+/-", "sqrt", "CE", "Back", "1/x", then the memory keys.
-const PushKey pushKeys[] = {
+const PushKey PushKeys[] = {
     {&TForm1::equal, "=", 181, 185, 25, "Times New Roman", 13, clBlue, nullptr,
      &TForm1::equalClick},
     {&TForm1::negate, "+/-", 90, 186, 25, "MS Sans Serif", 13, clBlack, nullptr,
@@ -163,7 +163,7 @@ void buildCalculator(TForm1& form) {
     palette.setColor(QPalette::WindowText, clRed);
     display->setPalette(palette);
 
-    for (const PushKey& key : pushKeys) {
+    for (const PushKey& key : PushKeys) {
         auto* button = new QPushButton(QString::fromLatin1(key.caption), client);
         button->setObjectName(QString::fromLatin1(key.caption));
         button->setGeometry(key.left, key.top, key.width, 25);
@@ -180,7 +180,7 @@ void buildCalculator(TForm1& form) {
     form.equal->setObjectName(QStringLiteral("equal"));
     installEventHook(form.equal, [&form](QEvent* event) { return equalEvent(form, event); });
 
-    for (const SpeedKey& key : speedKeys) {
+    for (const SpeedKey& key : SpeedKeys) {
         auto* button = new TSpeedButton(QString::fromLatin1(key.caption), client);
         button->setGeometry(key.left, key.top, key.width, 25);
         button->setFont(faceFont("Times New Roman", 12, true));

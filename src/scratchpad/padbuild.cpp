@@ -29,7 +29,7 @@ namespace {
 
 constexpr int EditorGroupHeight = 105;
 
-struct ToolSpec {
+struct FormattingTool {
     TSpeedButton* TForm1::*field;
     int left;
     const char* letter; // nullptr: the button shows a picture
@@ -39,7 +39,7 @@ struct ToolSpec {
     void (TForm1::*handler)(QObject*);
 };
 
-const ToolSpec formattingTools[] = {
+const FormattingTool FormattingTools[] = {
     {&TForm1::boldbut, 6, "B", Picture::None, "Bold", 1, &TForm1::boldbutClick},
     {&TForm1::italicbut, 32, "I", Picture::None, "Italic", 2, &TForm1::italicbutClick},
     {&TForm1::underlinebut, 58, "U", Picture::None, "Underline", 3, &TForm1::underlinebutClick},
@@ -61,7 +61,7 @@ struct ColourItem {
 };
 
 // Black is the fixed black, never the automatic text colour.
-const ColourItem colourItems[] = {
+const ColourItem ColourItems[] = {
     {&TForm1::Red1, "Red1", "Red", &TForm1::Red1Click, qRgb(255, 0, 0)},
     {&TForm1::Green1, "Green1", "Green", &TForm1::Green1Click, qRgb(0, 128, 0)},
     {&TForm1::Lime1, "Lime1", "Lime", &TForm1::Lime1Click, qRgb(0, 255, 0)},
@@ -83,7 +83,7 @@ void buildToolPanel(TForm1& form) {
     panel->setObjectName(QStringLiteral("editpanel"));
     panel->setGeometry(6, 282, 289, 37);
     panel->setFrameStyle(QFrame::WinPanel | QFrame::Raised);
-    for (const ToolSpec& tool : formattingTools) {
+    for (const FormattingTool& tool : FormattingTools) {
         auto* button = new TSpeedButton(panel);
         button->setGeometry(tool.left, 6, 25, 25);
         if (tool.letter) {
@@ -155,7 +155,7 @@ void buildToolPanel(TForm1& form) {
 
     form.colorpop = new QMenu(&form);
     form.colorpop->setObjectName(QStringLiteral("colorpop"));
-    for (const ColourItem& colour : colourItems) {
+    for (const ColourItem& colour : ColourItems) {
         QAction* item = form.colorpop->addAction(QString::fromLatin1(colour.caption));
         item->setObjectName(QString::fromLatin1(colour.name));
         form.*colour.item = item;
@@ -269,7 +269,7 @@ void buildEditMenus(TForm1& form) {
 } // namespace
 
 QColor colourOf(QAction* TForm1::*item) {
-    for (const ColourItem& colour : colourItems)
+    for (const ColourItem& colour : ColourItems)
         if (colour.item == item) return QColor(colour.rgb);
     return {};
 }

@@ -61,7 +61,7 @@ void TForm1::showhintsClick(QObject*) {
         setHintShown(key, shown);
 
     IniFile settings(settingsPath());
-    settings.writeBool(settingskeys::section, settingskeys::showHints, shown);
+    settings.writeBool(settingskeys::Section, settingskeys::ShowHints, shown);
 }
 
 QStringList helpDirectories(const QString& programDir) {
