@@ -62,7 +62,7 @@ void writeParagraph(QFile& out, qint64 bytes) {
     out.write("}");
 }
 
-const Case cases[] = {
+const Case Cases[] = {
     {"empty start", nullptr, nullptr},
     {"10,000 faces", "faces10k.rtf", [](QFile& f) { writeFaces(f, 10'000); }},
     {"100,000 faces", "faces100k.rtf", [](QFile& f) { writeFaces(f, 100'000); }},
@@ -134,7 +134,7 @@ int main(int argc, char** argv) {
 
     const QString folder = QDir::temp().filePath(QStringLiteral("zarvel-window-bench"));
     QDir().mkpath(folder);
-    for (const Case& c : cases) {
+    for (const Case& c : Cases) {
         if (argc > 1 && std::find_if(argv + 1, argv + argc, [&](const char* a) {
                             return std::strstr(c.name, a) != nullptr;
                         }) == argv + argc)

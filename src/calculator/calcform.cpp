@@ -32,7 +32,7 @@ struct SpeedKey {
 };
 
 // The seventeen calculator speed buttons, GroupIndex 6 on the form.
-const SpeedKey speedKeys[] = {
+const SpeedKey SpeedKeys[] = {
     {&TForm1::seven, "7", 61, 96, 25, clBlack, &TForm1::sevenClick},
     {&TForm1::eight, "8", 90, 96, 25, clBlack, &TForm1::eightClick},
     {&TForm1::nine, "9", 120, 96, 25, clBlack, &TForm1::nineClick},
@@ -64,7 +64,7 @@ struct PushKey {
 };
 
 // In focus order: "=", "+/-", "sqrt", "CE", "Back", "1/x", then the memory keys.
-const PushKey pushKeys[] = {
+const PushKey PushKeys[] = {
     {&TForm1::equal, "=", 181, 185, 25, "Times New Roman", 13, clBlue, nullptr,
      &TForm1::equalClick},
     {&TForm1::negate, "+/-", 90, 186, 25, "MS Sans Serif", 13, clBlack, nullptr,
@@ -133,6 +133,12 @@ bool equalEvent(TForm1& form, QEvent* event) {
     return form.equalKeyPress(form.equal, character);
 }
 
+// The "Edit (Calculator)" menu.
+const TForm1::MenuItem CalculatorMenuItems[] = {
+    {&TForm1::Edit1, &TForm1::Copym, "&Copy", {}, &TForm1::CopymClick},
+    {&TForm1::Edit1, &TForm1::Pastem, "&Paste", {}, &TForm1::PastemClick},
+};
+
 } // namespace
 
 void buildCalculator(TForm1& form) {
@@ -157,7 +163,7 @@ void buildCalculator(TForm1& form) {
     palette.setColor(QPalette::WindowText, clRed);
     display->setPalette(palette);
 
-    for (const PushKey& key : pushKeys) {
+    for (const PushKey& key : PushKeys) {
         auto* button = new QPushButton(QString::fromLatin1(key.caption), client);
         button->setObjectName(QString::fromLatin1(key.caption));
         button->setGeometry(key.left, key.top, key.width, 25);
@@ -174,7 +180,7 @@ void buildCalculator(TForm1& form) {
     form.equal->setObjectName(QStringLiteral("equal"));
     installEventHook(form.equal, [&form](QEvent* event) { return equalEvent(form, event); });
 
-    for (const SpeedKey& key : speedKeys) {
+    for (const SpeedKey& key : SpeedKeys) {
         auto* button = new TSpeedButton(QString::fromLatin1(key.caption), client);
         button->setGeometry(key.left, key.top, key.width, 25);
         button->setFont(faceFont("Times New Roman", 12, true));
@@ -195,10 +201,7 @@ void buildCalculator(TForm1& form) {
     form.buttimer->setInterval(50);
     form.buttimer->OnTimer = [&form](TTimer* t) { form.buttimerTimer(t); };
 
-    QObject::connect(form.Copym, &QAction::triggered, &form,
-                     guard(dialogs, [&form] { form.CopymClick(form.Copym); }));
-    QObject::connect(form.Pastem, &QAction::triggered, &form,
-                     guard(dialogs, [&form] { form.PastemClick(form.Pastem); }));
+    form.addMenuItems(CalculatorMenuItems);
 }
 
 void TForm1::showCalculator() {

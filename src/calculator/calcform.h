@@ -3,5 +3,6 @@
 class TForm1;
 
 // Builds the calculator's controls (display, keys, memory box) on the window's client area
-// and wires them, the key feedback timer and the "Edit (Calculator)" menu to their handlers.
+// and wires them and the key feedback timer to their handlers; adds the "Edit (Calculator)"
+// menu's items.
 void buildCalculator(TForm1& form);

@@ -10,9 +10,9 @@
 // The program's settings in brimola.ini: one section, two keys (names match without regard to
 // case; these are the spellings written).
 namespace settingskeys {
-inline constexpr QStringView section = u"Defaults";
-inline constexpr QStringView showHints = u"ShowHints";
-inline constexpr QStringView documentName = u"Filename";
+inline constexpr QStringView Section = u"Defaults";
+inline constexpr QStringView ShowHints = u"ShowHints";
+inline constexpr QStringView DocumentName = u"Filename";
 } // namespace settingskeys
 
 // Raised when the settings file cannot be written; the message names the file.

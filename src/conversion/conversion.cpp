@@ -13,7 +13,7 @@ long double reciprocal(long double x) {
 } // namespace
 
 const Conversion* findConversion(std::string_view name) {
-    for (const Conversion& row : conversionTable)
+    for (const Conversion& row : ConversionTable)
         if (row.name == name) return &row;
     return nullptr;
 }

@@ -31,7 +31,7 @@ struct Conversion {
     ConversionFormula formula;
 };
 
-inline constexpr std::array<ConversionGroupInfo, 6> conversionGroups{{
+inline constexpr std::array<ConversionGroupInfo, 6> ConversionGroups{{
     {1, "grplinear", "Linear"},
     {2, "grparea", "Area"},
     {3, "grpvolume", "Volume"},
@@ -41,7 +41,7 @@ inline constexpr std::array<ConversionGroupInfo, 6> conversionGroups{{
 }};
 
 // In the order of the boxes, and within each box from top to bottom.
-inline constexpr std::array<Conversion, 21> conversionTable{{
+inline constexpr std::array<Conversion, 21> ConversionTable{{
     {1, "incm", "In<->Cm", "Inches<->Centimetres", 2.54, ConversionFormula::MultiplyOnRight},
     {1, "ftm", "Ft<->M", "Feet<->Metres", 3.28084, ConversionFormula::DivideOnRight},
     {1, "ydm", "Yd<->M", "Yards<->Metres", 1.093613, ConversionFormula::DivideOnRight},

@@ -14,20 +14,20 @@ using namespace layout;
 
 namespace {
 
-struct GroupBoxSpec {
+struct ConversionBox {
     QGroupBox* TForm1::*field;
     int left, top, width, height;
     int buttonWidth;
 };
 
 // Indexed by conversion group number - 1.
-const GroupBoxSpec conversionBoxes[] = {
+const ConversionBox ConversionBoxes[] = {
     {&TForm1::grplinear, 214, 6, 81, 141, 65},   {&TForm1::grparea, 300, 4, 101, 141, 85},
     {&TForm1::grpvolume, 407, 4, 101, 97, 85},   {&TForm1::grpweight, 216, 152, 109, 113, 92},
     {&TForm1::grpfluids, 330, 157, 101, 97, 85}, {&TForm1::grppower, 330, 272, 173, 37, 152},
 };
 
-struct ConversionButtonSpec {
+struct ConversionButton {
     std::string_view name;
     TSpeedButton* TForm1::*field;
     void (TForm1::*mouseDown)(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int);
@@ -37,7 +37,7 @@ struct ConversionButtonSpec {
 
 #define ZARVEL_BUTTON(name, left, top, height)                                                     \
     { #name, &TForm1::name, &TForm1::name##MouseDown, &TForm1::name##Click, left, top, height }
-const ConversionButtonSpec conversionButtons[] = {
+const ConversionButton ConversionButtons[] = {
     ZARVEL_BUTTON(incm, 8, 20, 17),   ZARVEL_BUTTON(ftm, 8, 43, 17),
     ZARVEL_BUTTON(ydm, 8, 68, 17),    ZARVEL_BUTTON(mikm, 8, 92, 17),
     ZARVEL_BUTTON(fc, 7, 117, 17),    ZARVEL_BUTTON(sqin, 9, 18, 17),
@@ -73,19 +73,19 @@ void conversionClick(TForm1& form, TSpeedButton* button, const Conversion& row) 
 } // namespace
 
 void buildConversions(TForm1& form) {
-    for (const GroupBoxSpec& box : conversionBoxes) {
-        const auto& group = conversionGroups[&box - conversionBoxes];
+    for (const ConversionBox& box : ConversionBoxes) {
+        const auto& group = ConversionGroups[&box - ConversionBoxes];
         auto* groupBox = new QGroupBox(QString::fromUtf8(group.caption), form.client);
         groupBox->setObjectName(QString::fromUtf8(group.name));
         groupBox->setGeometry(box.left, box.top, box.width, box.height);
         form.*box.field = groupBox;
     }
-    for (const ConversionButtonSpec& spec : conversionButtons) {
-        const Conversion* row = findConversion(spec.name);
-        const GroupBoxSpec& box = conversionBoxes[row->group - 1];
+    for (const ConversionButton& entry : ConversionButtons) {
+        const Conversion* row = findConversion(entry.name);
+        const ConversionBox& box = ConversionBoxes[row->group - 1];
         auto* button = new TSpeedButton(QString::fromUtf8(row->caption), form.*box.field);
         button->setObjectName(QString::fromUtf8(row->name));
-        button->setGeometry(spec.left, spec.top, box.buttonWidth, spec.height);
+        button->setGeometry(entry.left, entry.top, box.buttonWidth, entry.height);
         button->setTextColor(clBlack);
         button->setGroupIndex(7);
         button->setAllowAllUp(true);
@@ -93,22 +93,22 @@ void buildConversions(TForm1& form) {
         setHintShown(button, false);
         // A left click converts from the SI unit, a right press to it.
         button->setRightPressAction(QStringLiteral("Convert to SI"));
-        button->OnMouseDown = [&form, h = spec.mouseDown](TSpeedButton* b, Qt::MouseButton mb,
-                                                          Qt::KeyboardModifiers shift, QPoint at) {
+        button->OnMouseDown = [&form, h = entry.mouseDown](TSpeedButton* b, Qt::MouseButton mb,
+                                                           Qt::KeyboardModifiers shift, QPoint at) {
             (form.*h)(b, mb, shift, at.x(), at.y());
         };
-        button->OnClick = [&form, h = spec.click](TSpeedButton* b) { (form.*h)(b); };
-        form.*spec.field = button;
+        button->OnClick = [&form, h = entry.click](TSpeedButton* b) { (form.*h)(b); };
+        form.*entry.field = button;
     }
 
     // The stand-in for the layout's face cuts the longest captions at the layout's size; one
     // smaller size for all keeps the buttons alike.
     std::vector<std::pair<QString, int>> captions;
-    for (const ConversionButtonSpec& spec : conversionButtons)
-        captions.emplace_back((form.*spec.field)->caption(), captionRoom(form.*spec.field));
+    for (const ConversionButton& entry : ConversionButtons)
+        captions.emplace_back((form.*entry.field)->caption(), captionRoom(form.*entry.field));
     const QFont captionFont = fitted(faceFont("Times New Roman", 12), captions);
-    for (const ConversionButtonSpec& spec : conversionButtons)
-        (form.*spec.field)->setFont(captionFont);
+    for (const ConversionButton& entry : ConversionButtons)
+        (form.*entry.field)->setFont(captionFont);
 
     form.convtimer = new TTimer(&form);
     form.convtimer->setInterval(50);

@@ -12,7 +12,7 @@
 namespace rtf {
 
 int halfPoints(double points) {
-    return std::clamp(int(std::lround(points * 2)), 1, maxHalfPoints);
+    return std::clamp(int(std::lround(points * 2)), 1, MaxHalfPoints);
 }
 
 bool isBold(const QTextCharFormat& f) {
@@ -31,11 +31,11 @@ bool hasAutomaticColor(const QTextCharFormat& f) {
 }
 
 namespace {
-constexpr int faceNameProperty = QTextFormat::UserProperty + 0x7274;
+constexpr int FaceNameProperty = QTextFormat::UserProperty + 0x7274;
 } // namespace
 
 QString faceName(const QTextCharFormat& f) {
-    if (f.hasProperty(faceNameProperty)) return f.stringProperty(faceNameProperty);
+    if (f.hasProperty(FaceNameProperty)) return f.stringProperty(FaceNameProperty);
     if (f.hasProperty(QTextFormat::FontFamilies)) {
         const QStringList names = f.fontFamilies().toStringList();
         if (!names.isEmpty()) return names.first();
@@ -45,7 +45,7 @@ QString faceName(const QTextCharFormat& f) {
 
 void setFace(QTextCharFormat& f, const QString& face, const QString& shown) {
     f.setFontFamilies(QStringList{shown});
-    f.setProperty(faceNameProperty, face);
+    f.setProperty(FaceNameProperty, face);
 }
 
 Pitch pitch(const QTextCharFormat& f) {

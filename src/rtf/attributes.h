@@ -15,10 +15,10 @@ enum class Pitch { Default, Fixed, Variable };                        // \fprq0,
 enum class Family { Nil, Roman, Swiss, Modern, Script, Decor, Tech }; // \fnil ... \ftech
 enum class Align : std::uint8_t { Left, Center, Right, Justify };     // \ql, \qc, \qr, \qj
 // Each alignment's name where the tools write them (the dump of a document, padkeys' lines).
-inline constexpr const char* alignNames[] = {"left", "center", "right", "justify"};
+inline constexpr const char* AlignNames[] = {"left", "center", "right", "justify"};
 
 // 1638 pt, the largest size word processors offer, in the half points of \fs.
-constexpr int maxHalfPoints = 3276;
+constexpr int MaxHalfPoints = 3276;
 // The nearest size RTF can state, in half points.
 int halfPoints(double points);
 

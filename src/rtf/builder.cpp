@@ -35,9 +35,9 @@ namespace {
 // How many faces the machine lacks are shown as the font matching would show them; past that a
 // file names faces by the thousand, and each more face stands in by the default family of its
 // kind, so that it costs no font of its own.
-constexpr int matchedStandIns = 64;
+constexpr int MatchedStandIns = 64;
 // Past this many faces each one's name goes into the property (see toCharFormat).
-constexpr std::size_t facesBeforeKey = 32;
+constexpr std::size_t FacesBeforeKey = 32;
 
 // The family each used face is shown in: the face where installed; else what the font matching
 // chooses for it (the start-up substitutions, the system's aliases and fallbacks), for the first
@@ -69,7 +69,7 @@ std::vector<QString> shownFamilies(const std::vector<Face>& faces, const std::ve
                 if (hint >= 0) font.setStyleHint(QFont::StyleHint(hint));
                 return font;
             };
-            if (known.size() < matchedStandIns) {
+            if (known.size() < MatchedStandIns) {
                 shown[i] = QFontInfo(standIn()).family();
                 known.insert(name, shown[i]);
             } else {
@@ -128,7 +128,7 @@ Builder::Builder(ParsedDocument parsed, QTextDocument& doc)
         }
     const std::vector<QString> shown = shownFamilies(parsed_.faces, faceUsed);
     for (const RunFormat& f : parsed_.formats)
-        formats_.push_back(toCharFormat(f, parsed_.faces, shown, faces > facesBeforeKey));
+        formats_.push_back(toCharFormat(f, parsed_.faces, shown, faces > FacesBeforeKey));
     listFormat_.setStyle(QTextListFormat::ListDisc);
     listFormat_.setIndent(1);
     if (parsed_.paragraphs.empty()) finish();

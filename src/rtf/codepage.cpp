@@ -8,7 +8,7 @@
 
 namespace rtf::detail {
 
-const std::array<char16_t, 256> cp1252 = [] {
+const std::array<char16_t, 256> Cp1252 = [] {
     std::array<char16_t, 256> t{};
     for (int i = 0; i < 256; ++i)
         t[i] = char16_t(i);
@@ -25,10 +25,10 @@ const std::array<char16_t, 256> cp1252 = [] {
 namespace {
 
 // The 0x80..0x9F block inverted: character to byte, sorted by character.
-const std::vector<std::pair<char16_t, std::uint8_t>> cp1252High = [] {
+const std::vector<std::pair<char16_t, std::uint8_t>> Cp1252High = [] {
     std::vector<std::pair<char16_t, std::uint8_t>> t;
     for (int b = 0x80; b < 0xA0; ++b)
-        if (cp1252[b] != b) t.emplace_back(cp1252[b], std::uint8_t(b));
+        if (Cp1252[b] != b) t.emplace_back(Cp1252[b], std::uint8_t(b));
     std::sort(t.begin(), t.end());
     return t;
 }();
@@ -42,17 +42,17 @@ constexpr std::array<bool, 256> leadRange(int a1, int b1, int a2 = 1, int b2 = 0
     return t;
 }
 
-constexpr auto lead932 = leadRange(0x81, 0x9F, 0xE0, 0xFC);
-constexpr auto lead9xx = leadRange(0x81, 0xFE);
+constexpr auto Lead932 = leadRange(0x81, 0x9F, 0xE0, 0xFC);
+constexpr auto Lead9xx = leadRange(0x81, 0xFE);
 
 const bool* leadBytesOf(int number) {
     switch (number) {
     case 932:
-        return lead932.data();
+        return Lead932.data();
     case 936:
     case 949:
     case 950:
-        return lead9xx.data();
+        return Lead9xx.data();
     default:
         return nullptr;
     }
@@ -80,7 +80,7 @@ std::unique_ptr<CodePage> open(int number) {
     std::unique_ptr<CodePage> page;
     if (number == 1252) {
         page = std::make_unique<CodePage>();
-        page->table = cp1252.data();
+        page->table = Cp1252.data();
     } else if (auto decoder = openDecoder(number)) {
         page = std::make_unique<CodePage>();
         page->leadBytes = leadBytesOf(number);
@@ -106,9 +106,9 @@ std::unique_ptr<CodePage> open(int number) {
 } // namespace
 
 int highCp1252(char16_t c) {
-    const auto it = std::lower_bound(cp1252High.begin(), cp1252High.end(),
+    const auto it = std::lower_bound(Cp1252High.begin(), Cp1252High.end(),
                                      std::pair<char16_t, std::uint8_t>(c, 0));
-    return it != cp1252High.end() && it->first == c ? it->second : -1;
+    return it != Cp1252High.end() && it->first == c ? it->second : -1;
 }
 
 CodePage* CodePages::get(int number) {

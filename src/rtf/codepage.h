@@ -9,7 +9,7 @@
 namespace rtf::detail {
 
 // Windows-1252 as a table: the plain-text fallback and the default of RTF need no ICU call.
-extern const std::array<char16_t, 256> cp1252;
+extern const std::array<char16_t, 256> Cp1252;
 int highCp1252(char16_t c); // the characters of the 0x80..0x9F block
 // The Windows-1252 byte that reads back as c, or -1. The five unassigned bytes of 0x80..0x9F
 // are never the answer: a C1 control is no character another reader would show for them.

@@ -10,7 +10,7 @@ void FontTable::word(Word w, int value, int param, CodePages& pages) {
     if (w == Word::Font) {
         fonts_.emplace_back();
         const int index = int(fonts_.size() - 1);
-        if (param >= 0 && param < denseNumbers) {
+        if (param >= 0 && param < DenseNumbers) {
             if (denseIndex_.size() <= std::size_t(param))
                 denseIndex_.resize(std::size_t(param) + 1, -1);
             denseIndex_[std::size_t(param)] = index;

@@ -43,7 +43,7 @@ private:
     std::vector<Font> fonts_;
     // Font numbers are looked up at every \f of the text: the usual small ones by position,
     // the rest by hash.
-    static constexpr int denseNumbers = 4096;
+    static constexpr int DenseNumbers = 4096;
     std::vector<int> denseIndex_;
     std::unordered_map<int, int> indexByNumber_;
 };

@@ -83,7 +83,7 @@ QByteArray toJson(const QTextDocument& doc, bool plainFallback) {
         out += firstPara ? "\n  {\n" : ",\n  {\n";
         firstPara = false;
         out += "   \"align\": \"";
-        out += alignNames[int(alignment(b.blockFormat()))];
+        out += AlignNames[int(alignment(b.blockFormat()))];
         out += "\",\n   \"bullet\": ";
         out += isBullet(b) ? "true" : "false";
         out += ",\n   \"text\": ";

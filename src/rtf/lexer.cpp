@@ -22,7 +22,7 @@ int hexValue(unsigned char c) {
 
 // Trail bytes of the double-byte pages are all 0x40 or above; below that the lead byte was
 // broken and the next byte is read normally.
-constexpr unsigned char minTrail = 0x40;
+constexpr unsigned char MinTrail = 0x40;
 
 } // namespace
 
@@ -34,7 +34,7 @@ Token Lexer::next() {
             trailDue_ = false;
             const bool escaped = c == '\\' && end_ - p_ >= 2 && p_[1] == '\'';
             trailEscaped_ = escaped;
-            if (!escaped && c >= minTrail) {
+            if (!escaped && c >= MinTrail) {
                 ++p_;
                 Token t;
                 t.kind = Tok::Byte;
@@ -71,7 +71,7 @@ Token Lexer::text() {
         const unsigned char c = static_cast<unsigned char>(*p_);
         if (c == '\\' || c == '{' || c == '}' || c == '\r' || c == '\n') break;
         ++p_;
-        if (lead_ && lead_[c] && p_ < end_ && static_cast<unsigned char>(*p_) >= minTrail) ++p_;
+        if (lead_ && lead_[c] && p_ < end_ && static_cast<unsigned char>(*p_) >= MinTrail) ++p_;
     }
     Token t;
     t.kind = Tok::Text;

@@ -22,8 +22,8 @@ using namespace detail;
 
 // Deeper groups are counted but share the state of the deepest saved one: memory stays bounded
 // and no input can exhaust the stack.
-constexpr std::size_t maxDepth = 10000;
-constexpr int maxUc = 10; // an absurd \uc is ignored rather than eating the text after
+constexpr std::size_t MaxDepth = 10000;
+constexpr int MaxUc = 10; // an absurd \uc is ignored rather than eating the text after
 
 enum class Dest : std::uint8_t {
     Body,
@@ -254,7 +254,7 @@ void Reader::onOpen() {
         ++skipNest_;
         return;
     }
-    if (stack_.size() >= maxDepth) {
+    if (stack_.size() >= MaxDepth) {
         ++overflow_;
         return;
     }
@@ -382,7 +382,7 @@ void Reader::onFontTableWord(const Keyword& k, int param) {
             ucSkip_ = g.uc;
         }
     } else if (k.word == Word::UnicodeSkip) {
-        if (param >= 0 && param <= maxUc) g.uc = std::uint8_t(param);
+        if (param >= 0 && param <= MaxUc) g.uc = std::uint8_t(param);
     } else {
         fonts_.word(k.word, k.value, param, pages_);
         forgetFormat();
@@ -455,7 +455,7 @@ void Reader::onBodyWord(const Keyword& k, const Token& t) {
         if (!t.hasParam)
             g.ch.halfPoints = 24;
         else if (param > 0)
-            g.ch.halfPoints = std::min(param, maxHalfPoints);
+            g.ch.halfPoints = std::min(param, MaxHalfPoints);
         break;
     case Word::Color:
         g.ch.color = param < 0 ? -1 : param;
@@ -488,7 +488,7 @@ void Reader::onBodyWord(const Keyword& k, const Token& t) {
         }
         break;
     case Word::UnicodeSkip:
-        if (param >= 0 && param <= maxUc) g.uc = std::uint8_t(param);
+        if (param >= 0 && param <= MaxUc) g.uc = std::uint8_t(param);
         break;
     case Word::Charset:
         ansiCpg_ = k.value;

@@ -39,7 +39,7 @@ struct Props {
 
 // Long lines are broken only between text characters, where a line end is never taken
 // as a control word's delimiter.
-constexpr int lineLimit = 200;
+constexpr int LineLimit = 200;
 
 class Writer {
 public:
@@ -104,7 +104,7 @@ private:
             ++column_;
             delimit_ = false;
         }
-        if (column_ >= lineLimit) newline();
+        if (column_ >= LineLimit) newline();
     }
     void text(const QString& s);
     void writeProps(const Props& p, const Props* previous);

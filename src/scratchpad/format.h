@@ -46,7 +46,7 @@ void mergeFormat(QTextEdit& editor, const QTextCharFormat& modifier);
 enum class Flag { Bold, Italic, Underline, StrikeOut };
 QTextCharFormat flagFormat(Flag flag, bool on);
 // The largest size RTF holds, in points.
-constexpr int MaximumSize = rtf::maxHalfPoints / 2;
+constexpr int MaximumSize = rtf::MaxHalfPoints / 2;
 // Nothing for a size below 1 (the format stays as it is); a size above MaximumSize gives that.
 std::optional<QTextCharFormat> sizeFormat(int points);
 // A fixed colour (black included: never the automatic colour); an invalid colour gives the

@@ -22,11 +22,11 @@
 #include <iterator>
 #include <utility>
 
-using bignotes::batch;
-using bignotes::paintNs;
-using bignotes::quietNs;
-using bignotes::shownAtOnce;
-using bignotes::stepNs;
+using bignotes::Batch;
+using bignotes::PaintNs;
+using bignotes::QuietNs;
+using bignotes::ShownAtOnce;
+using bignotes::StepNs;
 
 namespace {
 
@@ -59,7 +59,7 @@ NotesEdit::NotesEdit(QWidget* parent) : QTextEdit(parent), loadTimer_(new QTimer
             guardedFor(this, [this] { finishLoading(); });
     });
     connect(loadTimer_, &QTimer::timeout, this,
-            [this] { guardedFor(this, [this] { append(stepNs); }); });
+            [this] { guardedFor(this, [this] { append(StepNs); }); });
     connect(this, &QTextEdit::cursorPositionChanged, this, &NotesEdit::caretMoved);
     // Qt's editor keeps its caret in view and repaints it where its paragraph's own layout puts
     // it; in a paragraph laid out in pieces that layout holds no lines, and the editor would
@@ -87,7 +87,7 @@ FileIdentity NotesEdit::load(const QString& path, bool modified) {
     std::unique_ptr<QTextDocument> notes = std::make_unique<NotesDocument>(this);
     notes->setDefaultFont(document()->defaultFont());
     auto loading = std::make_unique<rtf::DocumentLoad>(path, *notes);
-    loading->step(shownAtOnce);
+    loading->step(ShownAtOnce);
     NotesLayout* layout = layOut(*notes);
     if (!loading->done()) layout->holdBackgroundLayout(true);
     // Laid out once, at the editor's width, when the editor first asks where the caret is.
@@ -134,8 +134,8 @@ void NotesEdit::finishLoading() {
     QElapsedTimer clock;
     clock.start();
     while (loading_) {
-        append(paintNs);
-        if (loading_ && clock.nsecsElapsed() > quietNs) {
+        append(PaintNs);
+        if (loading_ && clock.nsecsElapsed() > QuietNs) {
             // Long enough to be noticed: say how far it is and paint; keys and clicks wait.
             tellProgress();
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -161,7 +161,7 @@ void NotesEdit::append(qint64 nanoseconds) {
     bool done = false;
     try {
         do
-            done = loading_->step(batch);
+            done = loading_->step(Batch);
         while (!done && clock.nsecsElapsed() < nanoseconds);
     } catch (...) {
         appending_ = false;

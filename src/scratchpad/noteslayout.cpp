@@ -25,11 +25,11 @@
 
 namespace {
 
-using bignotes::backgroundLongest;
-using bignotes::backgroundSliceNs;
-using bignotes::pieceChars;
-using bignotes::piecedLongest;
-using bignotes::pieceLookAhead;
+using bignotes::BackgroundLongest;
+using bignotes::BackgroundSliceNs;
+using bignotes::PieceChars;
+using bignotes::PiecedLongest;
+using bignotes::PieceLookAhead;
 
 } // namespace
 
@@ -54,7 +54,7 @@ Pieces* piecesOf(const QTextBlock& block) {
 }
 
 bool isPieced(const QTextBlock& block) {
-    return block.length() - 1 > piecedLongest;
+    return block.length() - 1 > PiecedLongest;
 }
 
 // The formats of the paragraph's characters from..to, from the start of that span.
@@ -80,15 +80,15 @@ QList<QTextLayout::FormatRange> formatsIn(const QTextBlock& block, int from, int
 // fractional line heights, room for 500 million pixels of notes. Nothing else touches it.
 namespace heights {
 
-constexpr qreal unitsPerPixel = 4;
+constexpr qreal UnitsPerPixel = 4;
 
 int units(qreal pixels) {
     return int(
-        std::min<qreal>(std::lround(pixels * unitsPerPixel), std::numeric_limits<int>::max() / 8));
+        std::min<qreal>(std::lround(pixels * UnitsPerPixel), std::numeric_limits<int>::max() / 8));
 }
 
 qreal of(const QTextBlock& block) {
-    return block.lineCount() / unitsPerPixel;
+    return block.lineCount() / UnitsPerPixel;
 }
 
 // Returns whether the height kept changed.
@@ -100,23 +100,23 @@ bool set(QTextBlock& block, qreal pixels) {
 }
 
 qreal above(const QTextBlock& block) {
-    return block.firstLineNumber() / unitsPerPixel;
+    return block.firstLineNumber() / UnitsPerPixel;
 }
 
 qreal total(const QTextDocument& document) {
-    return document.lineCount() / unitsPerPixel;
+    return document.lineCount() / UnitsPerPixel;
 }
 
 // The paragraph at y, below all the others' tops above it; the last one below the end.
 QTextBlock at(const QTextDocument& document, qreal y) {
-    const qreal kept = std::max<qreal>(0, y * unitsPerPixel);
+    const qreal kept = std::max<qreal>(0, y * UnitsPerPixel);
     if (kept >= document.lineCount()) return document.lastBlock();
     return document.findBlockByLineNumber(int(kept));
 }
 
 } // namespace heights
 
-const qreal everywhere = 1e9;
+const qreal Everywhere = 1e9;
 
 // Images pasted into the notes: drawn from the document's resources, at the size the format
 // asks for or their own.
@@ -217,7 +217,7 @@ void NotesLayout::measureDefaultFont() {
 
 qreal NotesLayout::estimate(const QTextBlock& block) const {
     const qreal width = availableWidth();
-    const qreal perLine = width > 0 ? std::max<qreal>(1, width / charWidth_) : everywhere;
+    const qreal perLine = width > 0 ? std::max<qreal>(1, width / charWidth_) : Everywhere;
     const qreal lines = 1 + std::floor(std::max(0, block.length() - 1) / perLine);
     return lines * lineHeight_;
 }
@@ -232,7 +232,7 @@ NotesLayout::Indents NotesLayout::indents(const QTextBlock& block) const {
     Indents in;
     in.left = format.leftMargin() + (rightToLeft ? 0 : indent);
     in.right = format.rightMargin() + (rightToLeft ? indent : 0);
-    in.lineWidth = width > 0 ? std::max<qreal>(1, width - in.left - in.right) : everywhere;
+    in.lineWidth = width > 0 ? std::max<qreal>(1, width - in.left - in.right) : Everywhere;
     in.textIndent = format.textIndent();
     in.rightToLeft = rightToLeft;
     return in;
@@ -313,10 +313,10 @@ bool NotesLayout::layOutPieces(QTextBlock& b, int at, int removed, int added) co
     int from = list.empty() ? 0 : list[first].start;
     while (true) {
         const int target = next < list.size() ? list[next].start + delta : int(text.size());
-        const int stop = target - from <= 2 * pieceChars ? target : from + pieceChars;
+        const int stop = target - from <= 2 * PieceChars ? target : from + PieceChars;
         Piece piece;
         piece.start = from;
-        for (int ahead = pieceLookAhead;; ahead *= 4) {
+        for (int ahead = PieceLookAhead;; ahead *= 4) {
             const int textEnd = int(std::min<qsizetype>(text.size(), qsizetype(stop) + ahead));
             auto layout = std::make_unique<QTextLayout>(text.mid(from, textEnd - from), font);
             layout->setTextOption(option);
@@ -428,7 +428,7 @@ void NotesLayout::layOutAgain() {
     // Nothing to lay out again; but the note may have just been handed to a view (the editor
     // takes a loaded note this way), which must draw all of it.
     if (started_ && settings == settings_) {
-        emit update(QRectF(0, 0, everywhere, everywhere));
+        emit update(QRectF(0, 0, Everywhere, Everywhere));
         return;
     }
     // Estimates made without a width (a note laid out before a view gave it one) count every
@@ -445,7 +445,7 @@ void NotesLayout::layOutAgain() {
     backgroundFrom_ = 0;
     startBackgroundLayout();
     reportSize();
-    emit update(QRectF(0, 0, everywhere, everywhere));
+    emit update(QRectF(0, 0, Everywhere, Everywhere));
 }
 
 void NotesLayout::layOutEdit(int from, int charsRemoved, int charsAdded) {
@@ -467,7 +467,7 @@ void NotesLayout::layOutEdit(int from, int charsRemoved, int charsAdded) {
     // on) is estimated and laid out as it is shown or by the background layout.
     bool small = false;
     int count = 0;
-    for (QTextBlock b = first; b.isValid() && count <= bignotes::laidOutAtOnce;
+    for (QTextBlock b = first; b.isValid() && count <= bignotes::LaidOutAtOnce;
          b = b.next(), ++count)
         if (b == last) {
             small = withinOne || charsAdded <= bignotes::LaidOutCharacters;
@@ -499,13 +499,13 @@ void NotesLayout::layOutEdit(int from, int charsRemoved, int charsAdded) {
     // What moved: from the first paragraph touched, to the end when heights changed.
     const qreal changedBottom = heights::total(*doc) == heightBefore && before == reportedSize_
                                     ? top(last) + heights::of(last)
-                                    : everywhere;
-    emit update(QRectF(0, changedTop, everywhere, changedBottom - changedTop));
+                                    : Everywhere;
+    emit update(QRectF(0, changedTop, Everywhere, changedBottom - changedTop));
     emit heightsSettled();
 }
 
 void NotesLayout::startBackgroundLayout() {
-    if (!held_ && document()->blockCount() <= bignotes::backgroundParagraphs &&
+    if (!held_ && document()->blockCount() <= bignotes::BackgroundParagraphs &&
         !background_.isActive())
         background_.start(0, this);
 }
@@ -524,7 +524,7 @@ void NotesLayout::timerEvent(QTimerEvent* event) {
         return;
     }
     // A note that grew past the limit (a load going on) is laid out as it is shown.
-    if (document()->blockCount() > bignotes::backgroundParagraphs) {
+    if (document()->blockCount() > bignotes::BackgroundParagraphs) {
         background_.stop();
         return;
     }
@@ -532,8 +532,8 @@ void NotesLayout::timerEvent(QTimerEvent* event) {
     clock.start();
     qreal changedTop = -1;
     QTextBlock b = document()->findBlock(backgroundFrom_);
-    for (; b.isValid() && clock.nsecsElapsed() < backgroundSliceNs; b = b.next()) {
-        if (isLaidOut(b) || b.length() > backgroundLongest) continue;
+    for (; b.isValid() && clock.nsecsElapsed() < BackgroundSliceNs; b = b.next()) {
+        if (isLaidOut(b) || b.length() > BackgroundLongest) continue;
         if (changedTop < 0) changedTop = top(b);
         layOut(b);
     }
@@ -546,7 +546,7 @@ void NotesLayout::timerEvent(QTimerEvent* event) {
     if (changedTop >= 0) {
         reportSize();
         emit heightsSettled();
-        emit update(QRectF(0, changedTop, everywhere, everywhere));
+        emit update(QRectF(0, changedTop, Everywhere, Everywhere));
     }
 }
 
@@ -872,7 +872,7 @@ void NotesLayout::drawBlock(QPainter* painter, const PaintContext& context, cons
     const int cursorWidth = property("cursorWidth").toInt();
     if (const Pieces* pieces = isPieced(block) ? piecesOf(block) : nullptr) {
         for (const Piece& piece : pieces->list) {
-            const QRectF area(offset + piece.layout->position(), QSizeF(everywhere, piece.height));
+            const QRectF area(offset + piece.layout->position(), QSizeF(Everywhere, piece.height));
             if (clip.isValid() && !area.intersects(clip)) continue;
             const bool last = &piece == &pieces->list.back();
             QList<QTextLayout::FormatRange> own;

@@ -21,7 +21,7 @@ class QTextLayout;
 // height and the height above a paragraph are found in O(log n), and an edit updates one entry.
 // A paragraph not laid out yet counts with a height estimated from its length until it is; the
 // rest are laid out a slice at a time while the event loop is idle, for notes of up to
-// bignotes::backgroundParagraphs paragraphs (past that, as they come into view), except paragraphs
+// bignotes::BackgroundParagraphs paragraphs (past that, as they come into view), except paragraphs
 // too long to lay out within a slice, which wait to be shown.
 //
 // It draws what the notes hold: paragraphs with their alignment, indents, margins and list

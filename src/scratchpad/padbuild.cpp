@@ -4,13 +4,13 @@
 
 #include "scratchpad/document.h"
 #include "scratchpad/notesedit.h"
-#include "shell/pictures.h"
 #include "shell/zarvelf.h"
 #include "widgets/dialogs.h"
 #include "widgets/eventhook.h"
 #include "widgets/finddialog.h"
 #include "widgets/layout.h"
 #include "widgets/menukeys.h"
+#include "widgets/pictures.h"
 #include "widgets/speedbutton.h"
 #include "widgets/updown.h"
 
@@ -29,7 +29,7 @@ namespace {
 
 constexpr int EditorGroupHeight = 105;
 
-struct ToolSpec {
+struct FormattingTool {
     TSpeedButton* TForm1::*field;
     int left;
     const char* letter; // nullptr: the button shows a picture
@@ -39,7 +39,7 @@ struct ToolSpec {
     void (TForm1::*handler)(QObject*);
 };
 
-const ToolSpec formattingTools[] = {
+const FormattingTool FormattingTools[] = {
     {&TForm1::boldbut, 6, "B", Picture::None, "Bold", 1, &TForm1::boldbutClick},
     {&TForm1::italicbut, 32, "I", Picture::None, "Italic", 2, &TForm1::italicbutClick},
     {&TForm1::underlinebut, 58, "U", Picture::None, "Underline", 3, &TForm1::underlinebutClick},
@@ -61,7 +61,7 @@ struct ColourItem {
 };
 
 // Black is the fixed black, never the automatic text colour.
-const ColourItem colourItems[] = {
+const ColourItem ColourItems[] = {
     {&TForm1::Red1, "Red1", "Red", &TForm1::Red1Click, qRgb(255, 0, 0)},
     {&TForm1::Green1, "Green1", "Green", &TForm1::Green1Click, qRgb(0, 128, 0)},
     {&TForm1::Lime1, "Lime1", "Lime", &TForm1::Lime1Click, qRgb(0, 255, 0)},
@@ -83,7 +83,7 @@ void buildToolPanel(TForm1& form) {
     panel->setObjectName(QStringLiteral("editpanel"));
     panel->setGeometry(6, 282, 289, 37);
     panel->setFrameStyle(QFrame::WinPanel | QFrame::Raised);
-    for (const ToolSpec& tool : formattingTools) {
+    for (const FormattingTool& tool : FormattingTools) {
         auto* button = new TSpeedButton(panel);
         button->setGeometry(tool.left, 6, 25, 25);
         if (tool.letter) {
@@ -155,7 +155,7 @@ void buildToolPanel(TForm1& form) {
 
     form.colorpop = new QMenu(&form);
     form.colorpop->setObjectName(QStringLiteral("colorpop"));
-    for (const ColourItem& colour : colourItems) {
+    for (const ColourItem& colour : ColourItems) {
         QAction* item = form.colorpop->addAction(QString::fromLatin1(colour.caption));
         item->setObjectName(QString::fromLatin1(colour.name));
         form.*colour.item = item;
@@ -223,47 +223,37 @@ void buildSearchDialogs(TForm1& form) {
         guard(dialogs, [&form](QObject* sender) { form.replacedlgReplace(sender); });
 }
 
+// The File menu but Exit, the "Edit (Scratchpad)" menu and the editor's pop-up menu.
+const TForm1::MenuItem ScratchpadMenuItems[] = {
+    {&TForm1::File1, &TForm1::opene, "&Open...", Qt::CTRL | Qt::Key_O, &TForm1::openeClick},
+    {&TForm1::File1, &TForm1::savee, "&Save", Qt::CTRL | Qt::Key_S, &TForm1::saveeClick},
+    {&TForm1::File1, &TForm1::savease, "Save &As...", {}, &TForm1::saveaseClick},
+    {&TForm1::File1, &TForm1::closee, "&Close", {}, &TForm1::closeeClick},
+    {&TForm1::File1, &TForm1::printe, "&Print", Qt::CTRL | Qt::Key_P, &TForm1::printeClick},
+    {&TForm1::File1, &TForm1::PrintSetup1, "Print &Setup...", {}, &TForm1::PrintSetup1Click},
+    {&TForm1::EditEditor1, &TForm1::undoe, "&Undo", Qt::CTRL | Qt::Key_Z, &TForm1::undoeClick},
+    {&TForm1::EditEditor1, &TForm1::cute, "Cu&t", Qt::CTRL | Qt::Key_X, &TForm1::cuteClick},
+    {&TForm1::EditEditor1, &TForm1::copye, "&Copy", Qt::CTRL | Qt::Key_C, &TForm1::copyeClick},
+    {&TForm1::EditEditor1, &TForm1::pastee, "&Paste", Qt::CTRL | Qt::Key_V, &TForm1::pasteeClick},
+    {&TForm1::EditEditor1, &TForm1::deletee, "&Delete", Qt::Key_Delete, &TForm1::deleteeClick},
+    {&TForm1::EditEditor1, &TForm1::selectalle, "&Select All", Qt::CTRL | Qt::Key_A,
+     &TForm1::selectalleClick},
+    {&TForm1::EditEditor1, &TForm1::fonte, "Fo&nt...", Qt::CTRL | Qt::Key_N, &TForm1::fonteClick},
+    {&TForm1::EditEditor1, &TForm1::finde, "&Find...", Qt::CTRL | Qt::Key_F, &TForm1::findeClick},
+    {&TForm1::EditEditor1, &TForm1::findnexte, "Find Next", Qt::Key_F3, &TForm1::finddlgFind},
+    {&TForm1::EditEditor1, &TForm1::replacee, "&Replace...", Qt::CTRL | Qt::Key_R,
+     &TForm1::replaceeClick},
+    {&TForm1::editpop, &TForm1::cutp, "Cut", {}, &TForm1::cutpClick},
+    {&TForm1::editpop, &TForm1::copyp, "Copy", {}, &TForm1::copypClick},
+    {&TForm1::editpop, &TForm1::pastep, "Paste", {}, &TForm1::pastepClick},
+    {&TForm1::editpop, &TForm1::deletep, "Delete", {}, &TForm1::deletepClick},
+    {&TForm1::editpop, &TForm1::selectallp, "Select All", {}, &TForm1::selectallpClick},
+};
+
 void buildEditMenus(TForm1& form) {
     form.editpop = new QMenu(&form);
-    form.cutp = form.editpop->addAction(QStringLiteral("Cut"));
-    form.copyp = form.editpop->addAction(QStringLiteral("Copy"));
-    form.pastep = form.editpop->addAction(QStringLiteral("Paste"));
-    form.deletep = form.editpop->addAction(QStringLiteral("Delete"));
-    form.selectallp = form.editpop->addAction(QStringLiteral("Select All"));
-
-    struct Wiring {
-        QAction* TForm1::*item;
-        void (TForm1::*handler)(QObject*);
-    };
-    static const Wiring items[] = {
-        {&TForm1::opene, &TForm1::openeClick},
-        {&TForm1::savee, &TForm1::saveeClick},
-        {&TForm1::savease, &TForm1::saveaseClick},
-        {&TForm1::closee, &TForm1::closeeClick},
-        {&TForm1::printe, &TForm1::printeClick},
-        {&TForm1::PrintSetup1, &TForm1::PrintSetup1Click},
-        {&TForm1::undoe, &TForm1::undoeClick},
-        {&TForm1::cute, &TForm1::cuteClick},
-        {&TForm1::copye, &TForm1::copyeClick},
-        {&TForm1::pastee, &TForm1::pasteeClick},
-        {&TForm1::deletee, &TForm1::deleteeClick},
-        {&TForm1::selectalle, &TForm1::selectalleClick},
-        {&TForm1::fonte, &TForm1::fonteClick},
-        {&TForm1::finde, &TForm1::findeClick},
-        {&TForm1::findnexte, &TForm1::finddlgFind},
-        {&TForm1::replacee, &TForm1::replaceeClick},
-        {&TForm1::cutp, &TForm1::cutpClick},
-        {&TForm1::copyp, &TForm1::copypClick},
-        {&TForm1::pastep, &TForm1::pastepClick},
-        {&TForm1::deletep, &TForm1::deletepClick},
-        {&TForm1::selectallp, &TForm1::selectallpClick},
-    };
+    form.addMenuItems(ScratchpadMenuItems);
     Dialogs& dialogs = form.dialogs();
-    for (const Wiring& w : items) {
-        QAction* item = form.*w.item;
-        QObject::connect(item, &QAction::triggered, &form,
-                         guard(dialogs, [&form, item, h = w.handler] { (form.*h)(item); }));
-    }
     QObject::connect(form.EditEditor1, &QMenu::aboutToShow, &form,
                      guard(dialogs, [&form] { form.EditEditor1Click(form.EditEditor1); }));
 
@@ -279,7 +269,7 @@ void buildEditMenus(TForm1& form) {
 } // namespace
 
 QColor colourOf(QAction* TForm1::*item) {
-    for (const ColourItem& colour : colourItems)
+    for (const ColourItem& colour : ColourItems)
         if (colour.item == item) return QColor(colour.rgb);
     return {};
 }

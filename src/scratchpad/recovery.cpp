@@ -41,7 +41,7 @@ std::unique_ptr<QLockFile> lockFile(const QString& stem) {
 
 QString defaultFolder() {
     QString state = qEnvironmentVariable("XDG_STATE_HOME");
-    // The base directory specification ignores a relative path.
+    // The XDG base directory rules ignore a relative path.
     if (state.isEmpty() || QDir::isRelativePath(state))
         state = QDir::homePath() + QStringLiteral("/.local/state");
     return state + QStringLiteral("/zarvel/recovery");

@@ -1,6 +1,6 @@
 #include "shell/about.h"
 
-#include "shell/pictures.h"
+#include "widgets/pictures.h"
 
 #include <QFrame>
 #include <QLabel>

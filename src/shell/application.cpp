@@ -1,8 +1,8 @@
 #include "shell/application.h"
 
-#include "shell/pictures.h"
 #include "shell/style.h"
 #include "widgets/dialogs.h"
+#include "widgets/pictures.h"
 
 #include <QFont>
 

@@ -66,11 +66,11 @@ void TForm1::FormCreate(QObject*) {
     if (!WorkDir.endsWith(QLatin1Char('/'))) WorkDir += QLatin1Char('/');
 
     const bool shown =
-        IniFile(settingsPath()).readBool(settingskeys::section, settingskeys::showHints, false);
+        IniFile(settingsPath()).readBool(settingskeys::Section, settingskeys::ShowHints, false);
     showhints->setChecked(!shown);
     showhintsClick(showhints);
     const QString remembered = IniFile(settingsPath())
-                                   .readString(settingskeys::section, settingskeys::documentName,
+                                   .readString(settingskeys::Section, settingskeys::DocumentName,
                                                ScratchpadDocument::DefaultDocumentName);
     // Read once the window is on screen, so that a big note does not hold it back; no input
     // can come before it. The caption and the name change only when the load succeeds; a

@@ -1,6 +1,6 @@
 // Writes the program's theme icons, drawn by the same code as the window's icon:
 // OUT/hicolor/NxN/apps/zarvel.png for each size given, and OUT/hicolor/scalable/apps/zarvel.svg.
-#include "shell/appicon.h"
+#include "widgets/appicon.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
-// The Options menu.
+// The Options menu and Exit.
 #include "shell/zarvelf.h"
 
+#include "common/inifile.h"
 #include "shell/about.h"
 #include "shell/helpdirs.h"
-#include "common/inifile.h"
 #include "widgets/dialogs.h"
 #include "widgets/helpviewer.h"
 #include "widgets/hints.h"
@@ -29,19 +29,22 @@ void TForm1::edfocusClick(QObject*) {
     editor->setFocus();
 }
 
+namespace {
+
+// Exit ends the File menu, after the Scratchpad's items.
+const TForm1::MenuItem ShellMenuItems[] = {
+    {&TForm1::File1, &TForm1::exite, "E&xit", {}, &TForm1::exiteClick},
+    {&TForm1::Options1, &TForm1::calcfocus, "&Calculator", {}, &TForm1::calcfocusClick, true},
+    {&TForm1::Options1, &TForm1::edfocus, "&Scratchpad", {}, &TForm1::edfocusClick, true},
+    {&TForm1::Options1, &TForm1::showhints, "Show H&ints", {}, &TForm1::showhintsClick, true},
+    {&TForm1::Options1, &TForm1::Help1, "&Help", Qt::Key_F1, &TForm1::Help1Click},
+    {&TForm1::Options1, &TForm1::About1, "&About...", {}, &TForm1::About1Click},
+};
+
+} // namespace
+
 void TForm1::buildOptions() {
-    connect(calcfocus, &QAction::triggered, this,
-            guard(dialogs(), [this] { calcfocusClick(calcfocus); }));
-    connect(edfocus, &QAction::triggered, this,
-            guard(dialogs(), [this] { edfocusClick(edfocus); }));
-    // A checkable action flips its own mark before it triggers; the command does that itself.
-    connect(showhints, &QAction::triggered, this, guard(dialogs(), [this](bool checked) {
-                showhints->setChecked(!checked);
-                showhintsClick(showhints);
-            }));
-    connect(Help1, &QAction::triggered, this, guard(dialogs(), [this] { Help1Click(Help1); }));
-    connect(About1, &QAction::triggered, this, guard(dialogs(), [this] { About1Click(About1); }));
-    connect(exite, &QAction::triggered, this, guard(dialogs(), [this] { exiteClick(exite); }));
+    addMenuItems(ShellMenuItems);
 }
 
 void TForm1::showhintsClick(QObject*) {
@@ -58,7 +61,7 @@ void TForm1::showhintsClick(QObject*) {
         setHintShown(key, shown);
 
     IniFile settings(settingsPath());
-    settings.writeBool(settingskeys::section, settingskeys::showHints, shown);
+    settings.writeBool(settingskeys::Section, settingskeys::ShowHints, shown);
 }
 
 QStringList helpDirectories(const QString& programDir) {

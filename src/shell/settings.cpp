@@ -9,5 +9,5 @@ QString TForm1::settingsPath() const {
 
 void TForm1::RememberDocumentName(QString name) {
     IniFile settings(settingsPath());
-    settings.writeString(settingskeys::section, settingskeys::documentName, name);
+    settings.writeString(settingskeys::Section, settingskeys::DocumentName, name);
 }

@@ -5,10 +5,10 @@
 #include "scratchpad/document.h"
 #include "scratchpad/padform.h"
 #include "scratchpad/recovery.h"
-#include "shell/pictures.h"
 #include "widgets/dialogs.h"
 #include "widgets/layout.h"
 #include "widgets/menukeys.h"
+#include "widgets/pictures.h"
 #include "widgets/updown.h"
 
 #include <QAction>
@@ -36,6 +36,8 @@ TForm1::TForm1(Dialogs& dialogs, QWidget* parent) : QMainWindow(parent), dialogs
     setFont(layout::faceFont("MS Sans Serif", 11));
 
     buildClient();
+    // The menus, empty: each area adds its items as it is built, so the order of the areas
+    // below is the order of their items in a menu they share (the Scratchpad's before Exit).
     buildMenus();
     buildCalculator(*this);
     buildConversions(*this);
@@ -77,49 +79,27 @@ void TForm1::buildMenus() {
     Edit1 = bar->addMenu(QStringLiteral("Edit (&Calculator)"));
     EditEditor1 = bar->addMenu(QStringLiteral("&Edit (Scratchpad)"));
     Options1 = bar->addMenu(QStringLiteral("&Options"));
+}
 
-    struct Item {
-        QMenu* menu;
-        QAction* TForm1::*field;
-        const char* caption;
-        QKeySequence key;
-    };
-    const Item items[] = {
-        {File1, &TForm1::opene, "&Open...", QKeySequence(Qt::CTRL | Qt::Key_O)},
-        {File1, &TForm1::savee, "&Save", QKeySequence(Qt::CTRL | Qt::Key_S)},
-        {File1, &TForm1::savease, "Save &As...", {}},
-        {File1, &TForm1::closee, "&Close", {}},
-        {File1, &TForm1::printe, "&Print", QKeySequence(Qt::CTRL | Qt::Key_P)},
-        {File1, &TForm1::PrintSetup1, "Print &Setup...", {}},
-        {File1, &TForm1::exite, "E&xit", {}},
-        {Edit1, &TForm1::Copym, "&Copy", {}},
-        {Edit1, &TForm1::Pastem, "&Paste", {}},
-        {EditEditor1, &TForm1::undoe, "&Undo", QKeySequence(Qt::CTRL | Qt::Key_Z)},
-        {EditEditor1, &TForm1::cute, "Cu&t", QKeySequence(Qt::CTRL | Qt::Key_X)},
-        {EditEditor1, &TForm1::copye, "&Copy", QKeySequence(Qt::CTRL | Qt::Key_C)},
-        {EditEditor1, &TForm1::pastee, "&Paste", QKeySequence(Qt::CTRL | Qt::Key_V)},
-        {EditEditor1, &TForm1::deletee, "&Delete", QKeySequence(Qt::Key_Delete)},
-        {EditEditor1, &TForm1::selectalle, "&Select All", QKeySequence(Qt::CTRL | Qt::Key_A)},
-        {EditEditor1, &TForm1::fonte, "Fo&nt...", QKeySequence(Qt::CTRL | Qt::Key_N)},
-        {EditEditor1, &TForm1::finde, "&Find...", QKeySequence(Qt::CTRL | Qt::Key_F)},
-        {EditEditor1, &TForm1::findnexte, "Find Next", QKeySequence(Qt::Key_F3)},
-        {EditEditor1, &TForm1::replacee, "&Replace...", QKeySequence(Qt::CTRL | Qt::Key_R)},
-        {Options1, &TForm1::calcfocus, "&Calculator", {}},
-        {Options1, &TForm1::edfocus, "&Scratchpad", {}},
-        {Options1, &TForm1::showhints, "Show H&ints", {}},
-        {Options1, &TForm1::Help1, "&Help", QKeySequence(Qt::Key_F1)},
-        {Options1, &TForm1::About1, "&About...", {}},
-    };
-    for (const Item& item : items) {
-        QAction* action = item.menu->addAction(QString::fromLatin1(item.caption));
+void TForm1::addMenuItems(std::span<const MenuItem> items) {
+    for (const MenuItem& item : items) {
+        QMenu* menu = this->*item.menu;
+        QAction* action = menu->addAction(QString::fromLatin1(item.caption));
         this->*item.field = action;
+        action->setCheckable(item.checkable);
+        connect(action, &QAction::triggered, this,
+                guard(dialogs(), [this, action, checkable = item.checkable,
+                                  handler = item.handler](bool checked) {
+                    if (checkable) action->setChecked(!checked);
+                    (this->*handler)(action);
+                }));
         if (item.key.isEmpty()) continue;
+        // The menu's OnClick sets its items' state as it does when the menu opens, so that a key
+        // finds them as a click would.
         std::function<void()> menuOnClick;
-        if (item.menu == EditEditor1) menuOnClick = [this] { EditEditor1Click(EditEditor1); };
+        if (menu == EditEditor1) menuOnClick = [this] { EditEditor1Click(EditEditor1); };
         menuKeys_->add(item.key, action, std::move(menuOnClick));
     }
-    for (QAction* check : {calcfocus, edfocus, showhints})
-        check->setCheckable(true);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

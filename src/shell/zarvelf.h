@@ -3,12 +3,14 @@
 #include "calculator/calculator.h"
 #include "scratchpad/notesedit.h"
 
+#include <QKeySequence>
 #include <QMainWindow>
 #include <QString>
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 class QAction;
@@ -71,6 +73,21 @@ public:
     QString settingsPath() const;
     // Writes the document name under Filename in the settings file.
     void RememberDocumentName(QString name);
+
+    // One item of a menu as the area that owns it lists it. The handler gets the item as
+    // Sender; a checkable item's mark is the handler's to set, as Qt's own flip is undone first.
+    struct MenuItem {
+        QMenu* TForm1::*menu;
+        QAction* TForm1::*field;
+        const char* caption;
+        QKeySequence key; // empty: none
+        void (TForm1::*handler)(QObject*);
+        bool checkable = false;
+    };
+    // Adds the items to their menus in order, each wired to its handler through the guard and
+    // its key routed through the window's menu keys. The areas add theirs while the window is
+    // built, in menu order: the Scratchpad's File items come before the shell's Exit.
+    void addMenuItems(std::span<const MenuItem> items);
 
     void FormCreate(QObject* Sender);
     // Runs step once the window is on screen and painted (at once when it already is, or is

@@ -21,7 +21,7 @@ constexpr double MinimumSize = 1;
 constexpr double MaximumSize = 1638;
 
 // Style box rows: bit 0 italic, bit 1 bold.
-const char* const styleNames[] = {"Regular", "Italic", "Bold", "Bold Italic"};
+const char* const StyleNames[] = {"Regular", "Italic", "Bold", "Bold Italic"};
 
 QIcon swatch(const QColor& colour) {
     QPixmap pixmap(24, 12);
@@ -37,7 +37,7 @@ QIcon swatch(const QColor& colour) {
 } // namespace
 
 // The sixteen colours of the Windows font dialog, under its names.
-const FontDialog::NamedColour FontDialog::namedColours[16] = {
+const FontDialog::NamedColour FontDialog::NamedColours[16] = {
     {"Black", qRgb(0, 0, 0)},       {"Maroon", qRgb(128, 0, 0)},    {"Green", qRgb(0, 128, 0)},
     {"Olive", qRgb(128, 128, 0)},   {"Navy", qRgb(0, 0, 128)},      {"Purple", qRgb(128, 0, 128)},
     {"Teal", qRgb(0, 128, 128)},    {"Gray", qRgb(128, 128, 128)},  {"Silver", qRgb(192, 192, 192)},
@@ -58,7 +58,7 @@ FontDialog::FontDialog(QWidget* parent) : QDialog(parent) {
     faceBox->setInsertPolicy(QComboBox::NoInsert);
     styleBox = new QComboBox(this);
     styleBox->setObjectName(QStringLiteral("style"));
-    for (const char* name : styleNames)
+    for (const char* name : StyleNames)
         styleBox->addItem(QString::fromLatin1(name));
     sizeBox = new QComboBox(this);
     sizeBox->setObjectName(QStringLiteral("size"));
@@ -75,7 +75,7 @@ FontDialog::FontDialog(QWidget* parent) : QDialog(parent) {
     colourBox = new QComboBox(this);
     colourBox->setObjectName(QStringLiteral("colour"));
     colourBox->addItem(swatch({}), QStringLiteral("Automatic"), QColor());
-    for (const NamedColour& c : namedColours)
+    for (const NamedColour& c : NamedColours)
         colourBox->addItem(swatch(QColor(c.rgb)), QString::fromLatin1(c.name), QColor(c.rgb));
     colourBox->addItem(QStringLiteral("Custom..."));
     colourBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);

@@ -30,7 +30,7 @@ public:
         const char* name;
         QRgb rgb;
     };
-    static const NamedColour namedColours[16];
+    static const NamedColour NamedColours[16];
 
     // The controls, reachable for tests.
     QFontComboBox* faceBox;

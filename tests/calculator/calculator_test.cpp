@@ -42,7 +42,7 @@ struct FormatCase {
     const char* text;
 };
 
-const FormatCase formatCases[] = {
+const FormatCase FormatCases[] = {
     {8, "8"},
     {-2.5f, "-2.5"},
     {1.0f / 3.0f, "0.3333333"},
@@ -62,7 +62,7 @@ const FormatCase formatCases[] = {
 };
 
 TEST(DisplayText, FormatsLikeSevenDigitG) {
-    for (const auto& c : formatCases)
+    for (const auto& c : FormatCases)
         EXPECT_EQ(formatDisplayValue(c.value), c.text) << c.value;
 }
 
@@ -78,7 +78,7 @@ TEST(DisplayText, IndependentOfTheProcessLocale) {
 
     EXPECT_EQ(parseDisplayText("1.5"), 1.5f);
     EXPECT_EQ(parseDisplayText("1,5"), 1.0f);
-    for (const auto& c : formatCases)
+    for (const auto& c : FormatCases)
         EXPECT_EQ(formatDisplayValue(c.value), c.text);
     Calculator calc;
     runKeys(calc, "1 . 5 + 1 =");
@@ -92,7 +92,7 @@ struct SequenceCase {
 };
 
 // Key sequences from start-up and the display they end with.
-const SequenceCase sequences[] = {
+const SequenceCase Sequences[] = {
     // entry and the binary operators
     {"7", "7"},
     {"0", "0"},
@@ -196,7 +196,7 @@ const SequenceCase sequences[] = {
 };
 
 TEST(KeySequences, EndWithTheListedDisplay) {
-    for (const auto& c : sequences) {
+    for (const auto& c : Sequences) {
         Calculator calc;
         EXPECT_EQ(runKeys(calc, c.keys), "") << c.keys;
         EXPECT_EQ(calc.displayText(), c.display) << c.keys;

@@ -86,13 +86,13 @@ struct Way {
     const char* name;
     bool secondLink;
 };
-const Way ways[] = {{"new file", false}, {"in place", true}};
+const Way Ways[] = {{"new file", false}, {"in place", true}};
 
 // Every size around 16 KiB, the most a buffered writer holds back before it writes, on a disk
 // that is full at every point of the write: the save fails and the file keeps every old byte,
 // or it succeeds with every new one; no temporary file stays behind.
 TEST_F(SaveFileTest, AFullDiskFailsTheSaveAndLeavesTheFileAsItWas) {
-    for (const Way& way : ways)
+    for (const Way& way : Ways)
         for (const qsizetype size : {4095, 4096, 16383, 16384, 16385, 40000}) {
             const std::set<qint64> rooms = {0,     1,     4095,        4096,     8192, 16383,
                                             16384, 16385, size - 1000, size - 1, size};
@@ -123,7 +123,7 @@ TEST_F(SaveFileTest, AFullDiskFailsTheSaveAndLeavesTheFileAsItWas) {
 }
 
 TEST_F(SaveFileTest, ASyncThatFailsFailsTheSave) {
-    for (const Way& way : ways) {
+    for (const Way& way : Ways) {
         SCOPED_TRACE(way.name);
         clear();
         put(path("note"), old);
@@ -180,7 +180,7 @@ TEST_F(SaveFileTest, ARealFullFileSystemFailsTheSaveAndLeavesTheFileAsItWas) {
     const auto pages = [page](qint64 bytes) { return (bytes + page - 1) / page; };
 
     for (const qint64 freePages : {0, 4})
-        for (const Way& way : ways)
+        for (const Way& way : Ways)
             for (const qint64 size :
                  {qint64(1), page, 4 * page - 1, 4 * page, 4 * page + 1, 5 * page, 5 * page + 1}) {
                 SCOPED_TRACE(std::string(way.name) + ", " + std::to_string(size) + " bytes, " +

@@ -43,7 +43,7 @@ QT_END_NAMESPACE
 
 namespace {
 
-const QString defaultName = QStringLiteral("untitled.rtf");
+const QString DefaultName = QStringLiteral("untitled.rtf");
 
 class IniFileTest {
 protected:
@@ -98,10 +98,10 @@ std::vector<ReadStringCase> readStringCases() {
     const QByteArray longValue(5000, 'x');
     const QByteArray longLine(70000, ';');
     return {
-        {"NoFile", std::nullopt, "Defaults", "FileName", defaultName},
-        {"EmptyFile", "", "Defaults", "FileName", defaultName},
-        {"NoSection", "[Other]\nFilename=/a.rtf\n", "Defaults", "FileName", defaultName},
-        {"NoKey", "[Defaults]\nShowHints=1\n", "Defaults", "FileName", defaultName},
+        {"NoFile", std::nullopt, "Defaults", "FileName", DefaultName},
+        {"EmptyFile", "", "Defaults", "FileName", DefaultName},
+        {"NoSection", "[Other]\nFilename=/a.rtf\n", "Defaults", "FileName", DefaultName},
+        {"NoKey", "[Defaults]\nShowHints=1\n", "Defaults", "FileName", DefaultName},
         {"EmptyValueIsNotMissing", "[Defaults]\nFilename=\n", "Defaults", "FileName", ""},
         {"KeyWrittenAsFilename", "[Defaults]\nFilename=/a.rtf\n", "Defaults", "FileName", "/a.rtf"},
         {"KeyUpperCase", "[Defaults]\nFILENAME=/a.rtf\n", "Defaults", "FileName", "/a.rtf"},
@@ -129,15 +129,15 @@ std::vector<ReadStringCase> readStringCases() {
          "FileName", QStringLiteral(u"/home/j\u00F6rg/\u20AC.rtf")},
         {"Windows1252Value", "[Defaults]\nFilename=C:\\J\xF6rg\\\x80.rtf\n", "Defaults", "FileName",
          QStringLiteral(u"C:\\J\u00F6rg\\\u20AC.rtf")},
-        {"CommentIsNoEntry", "[Defaults]\n;Filename=/a.rtf\n", "Defaults", "FileName", defaultName},
+        {"CommentIsNoEntry", "[Defaults]\n;Filename=/a.rtf\n", "Defaults", "FileName", DefaultName},
         {"EntryBeforeAnySection", "Filename=/a.rtf\n[Defaults]\n", "Defaults", "FileName",
-         defaultName},
+         DefaultName},
         {"EntryOfAnotherSection", "[Defaults]\n[Other]\nFilename=/a.rtf\n", "Defaults", "FileName",
-         defaultName},
+         DefaultName},
         {"FirstOfTwoKeys", "[Defaults]\nFilename=/a.rtf\nFILENAME=/b.rtf\n", "Defaults", "FileName",
          "/a.rtf"},
         {"FirstOfTwoSections", "[Defaults]\nShowHints=1\n[Defaults]\nFilename=/b.rtf\n", "Defaults",
-         "FileName", defaultName},
+         "FileName", DefaultName},
         {"LongValueReadWhole", "[Defaults]\nFilename=" + longValue + "\n", "Defaults", "FileName",
          QString::fromLatin1(longValue)},
         {"LongLineBefore", longLine + "\n[Defaults]\nFilename=/a.rtf\n", "Defaults", "FileName",
@@ -150,7 +150,7 @@ class ReadString : public IniFileTest, public testing::TestWithParam<ReadStringC
 TEST_P(ReadString, GivesValueOrDefault) {
     const ReadStringCase& c = GetParam();
     prepare(c.contents);
-    EXPECT_EQ(IniFile(path()).readString(c.section, c.key, defaultName), c.expected);
+    EXPECT_EQ(IniFile(path()).readString(c.section, c.key, DefaultName), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ReadString, testing::ValuesIn(readStringCases()),
@@ -373,7 +373,7 @@ TEST_P(RoundTrip, ReadsBackWhatWasWritten) {
     ASSERT_TRUE(dir.isValid());
     IniFile ini(path());
     ini.writeString(u"Defaults", u"Filename", GetParam().value);
-    EXPECT_EQ(ini.readString(u"Defaults", u"FileName", defaultName), GetParam().value);
+    EXPECT_EQ(ini.readString(u"Defaults", u"FileName", DefaultName), GetParam().value);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -414,7 +414,7 @@ TEST_F(IniFileFailure, ParentIsARegularFile) {
 TEST_F(IniFileFailure, TargetIsADirectory) {
     ASSERT_TRUE(QDir(dir.path()).mkdir("brimola.ini"));
     IniFile ini(path());
-    EXPECT_EQ(ini.readString(u"Defaults", u"FileName", defaultName), defaultName);
+    EXPECT_EQ(ini.readString(u"Defaults", u"FileName", DefaultName), DefaultName);
     EXPECT_THROW(ini.writeString(u"Defaults", u"Filename", "/a.rtf"), IniError);
     EXPECT_TRUE(QFileInfo(path()).isDir());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
@@ -485,7 +485,7 @@ TEST_F(IniFileFailure, OnlyRegularFilesAreReadOrReplaced) {
             continue;
         }
         IniFile ini(path());
-        EXPECT_EQ(ini.readString(u"Defaults", u"FileName", defaultName), defaultName) << c.name;
+        EXPECT_EQ(ini.readString(u"Defaults", u"FileName", DefaultName), DefaultName) << c.name;
         EXPECT_TRUE(ini.readBool(u"Defaults", u"ShowHints", true)) << c.name;
         EXPECT_THROW(ini.writeBool(u"Defaults", u"ShowHints", false), IniError) << c.name;
         struct stat status;
@@ -510,7 +510,7 @@ TEST_F(IniFileFailure, LinksLeadToTheirTarget) {
     EXPECT_EQ(get(target), "[Defaults]\nShowHints=0\nFilename=/a.rtf\n");
 
     QFile::remove(target);
-    EXPECT_EQ(ini.readString(u"Defaults", u"Filename", defaultName), defaultName);
+    EXPECT_EQ(ini.readString(u"Defaults", u"Filename", DefaultName), DefaultName);
     ini.writeBool(u"Defaults", u"ShowHints", true);
     EXPECT_TRUE(QFileInfo(path()).isSymLink());
     EXPECT_EQ(get(target), "[Defaults]\nShowHints=1\n");

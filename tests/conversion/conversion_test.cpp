@@ -13,7 +13,7 @@ std::string run(Calculator& calc, const std::string& keys) {
 TEST(ConversionTable, HoldsTwentyOneButtonsInSixGroups) {
     std::set<std::string_view> names;
     int previousGroup = 1;
-    for (const Conversion& row : conversionTable) {
+    for (const Conversion& row : ConversionTable) {
         EXPECT_TRUE(names.insert(row.name).second) << row.name;
         EXPECT_GE(row.group, previousGroup) << row.name;
         EXPECT_LE(row.group, 6) << row.name;
@@ -26,7 +26,7 @@ TEST(ConversionTable, HoldsTwentyOneButtonsInSixGroups) {
 }
 
 TEST(ConvertDisplay, ZeroStaysZeroUnderEveryLinearConversion) {
-    for (const Conversion& row : conversionTable) {
+    for (const Conversion& row : ConversionTable) {
         if (row.formula == ConversionFormula::Temperature) continue;
         for (auto direction : {ConversionDirection::LeftClick, ConversionDirection::RightButton}) {
             Calculator calc;

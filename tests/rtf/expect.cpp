@@ -43,7 +43,7 @@ bool isCount(const QJsonValue& v) {
            v.toDouble() == std::floor(v.toDouble());
 }
 bool isAlign(const QJsonValue& v) {
-    return std::any_of(std::begin(rtf::alignNames), std::end(rtf::alignNames),
+    return std::any_of(std::begin(rtf::AlignNames), std::end(rtf::AlignNames),
                        [&](const char* name) { return v.toString() == QLatin1String(name); });
 }
 bool isColour(const QJsonValue& v) {
@@ -63,15 +63,15 @@ struct Key {
     bool required = false;
 };
 
-const Key documentKeys[] = {{"paragraphs", isArray, "an array"},
+const Key DocumentKeys[] = {{"paragraphs", isArray, "an array"},
                             {"plain_fallback", isBool, "true or false"},
                             {"must_not_crash", isBool, "true or false"},
                             {"must_contain", isStringList, "an array of strings"}};
-const Key paragraphKeys[] = {{"text", isString, "a string", true},
+const Key ParagraphKeys[] = {{"text", isString, "a string", true},
                              {"align", isAlign, "left, center, right or justify"},
                              {"bullet", isBool, "true or false"},
                              {"runs", isArray, "an array"}};
-const Key runKeys[] = {{"from", isCount, "a whole number >= 0", true},
+const Key RunKeys[] = {{"from", isCount, "a whole number >= 0", true},
                        {"to", isCount, "a whole number >= 0", true},
                        {"bold", isBool, "true or false"},
                        {"italic", isBool, "true or false"},
@@ -103,7 +103,7 @@ QStringList expectationErrors(const QJsonObject& expected) {
     if (expected.contains("json_error"))
         return {"not JSON: " + expected.value("json_error").toString()};
     QStringList errors;
-    checkKeys(expected, documentKeys, "", errors);
+    checkKeys(expected, DocumentKeys, "", errors);
     if (!expected.contains("paragraphs") && !expected.contains("must_contain"))
         errors << "neither paragraphs nor must_contain: nothing would be compared";
     const QJsonArray paragraphs = expected.value("paragraphs").toArray();
@@ -114,7 +114,7 @@ QStringList expectationErrors(const QJsonObject& expected) {
             continue;
         }
         const QJsonObject p = paragraphs[i].toObject();
-        if (!checkKeys(p, paragraphKeys, where, errors)) continue;
+        if (!checkKeys(p, ParagraphKeys, where, errors)) continue;
         const qsizetype length = p.value("text").toString().size();
         const QJsonArray runs = p.value("runs").toArray();
         for (qsizetype r = 0; r < runs.size(); ++r) {
@@ -124,7 +124,7 @@ QStringList expectationErrors(const QJsonObject& expected) {
                 continue;
             }
             const QJsonObject run = runs[r].toObject();
-            if (!checkKeys(run, runKeys, runWhere, errors)) continue;
+            if (!checkKeys(run, RunKeys, runWhere, errors)) continue;
             const int from = run.value("from").toInt(), to = run.value("to").toInt();
             if (from >= to || to > length)
                 errors << runWhere + QString("[%1, %2) is not a range within the %3 units of text")

@@ -16,12 +16,12 @@
 
 namespace {
 
-const QString sharedDir = QStringLiteral(ZARVEL_FIXTURES_DIR "/rtf");
-const QString ownDir = QStringLiteral(RTF_FOUND_DIR);
+const QString SharedDir = QStringLiteral(ZARVEL_FIXTURES_DIR "/rtf");
+const QString OwnDir = QStringLiteral(RTF_FOUND_DIR);
 
 // A fuzzer's finding is whatever bytes it made: nobody can state what the document holds, so
 // these inputs are named for it and only have to survive. Every other file needs an expectation.
-const QString fuzzInputPrefix = QStringLiteral("fuzz_");
+const QString FuzzInputPrefix = QStringLiteral("fuzz_");
 
 QStringList rtfFiles(const QString& dir) {
     return QDir(dir).entryList(QStringList{"*.rtf"}, QDir::Files, QDir::Name);
@@ -53,7 +53,7 @@ class NothingRunFails : public testing::EmptyTestEventListener {
         std::_Exit(1);
     }
 };
-[[maybe_unused]] const bool nothingRunFails = [] {
+[[maybe_unused]] const bool NothingRunFailsInstalled = [] {
     testing::UnitTest::GetInstance()->listeners().Append(new NothingRunFails);
     return true;
 }();
@@ -66,10 +66,10 @@ bool onCi() {
 // The shared files' cases vanish with their folder; this test stays to say so, and on CI a
 // missing folder is a failure, not a smaller suite.
 TEST(SharedFixtures, FolderHoldsEveryListedFile) {
-    const QStringList present = rtfFiles(sharedDir);
+    const QStringList present = rtfFiles(SharedDir);
     if (present.isEmpty()) {
         const std::string why =
-            "no shared RTF fixtures in " + sharedDir.toStdString() +
+            "no shared RTF fixtures in " + SharedDir.toStdString() +
             " (configure with -DZARVEL_FIXTURES_DIR=... to point at them); only tests/data/rtf "
             "was read";
         if (onCi()) FAIL() << why << "; on CI (CI=true) they are required";
@@ -77,8 +77,8 @@ TEST(SharedFixtures, FolderHoldsEveryListedFile) {
     }
     // Files leaving the folder must not shrink the suite unnoticed: the manifest's table names
     // every fixture.
-    const QString manifest = QString::fromUtf8(readFile(sharedDir + "/MANIFEST.md"));
-    ASSERT_FALSE(manifest.isEmpty()) << "no MANIFEST.md in " << sharedDir.toStdString();
+    const QString manifest = QString::fromUtf8(readFile(SharedDir + "/MANIFEST.md"));
+    ASSERT_FALSE(manifest.isEmpty()) << "no MANIFEST.md in " << SharedDir.toStdString();
     static const QRegularExpression row("^\\| `([^`]+\\.rtf)` \\|",
                                         QRegularExpression::MultilineOption);
     QStringList listed;
@@ -96,7 +96,7 @@ struct BadExpectation {
     const char* json;
     const char* error;
 };
-const BadExpectation badExpectations[] = {
+const BadExpectation BadExpectations[] = {
     {"NotJson", R"({"paragraphs":[)", "not JSON: "},
     {"NotAnObject", "[]", "not JSON: not an object"},
     {"NothingToCompare", R"({"plain_fallback":false})", "nothing would be compared"},
@@ -130,7 +130,7 @@ TEST_P(ExpectedDocument, IsRefused) {
     EXPECT_FALSE(differences(anything, expected).isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ExpectedDocument, testing::ValuesIn(badExpectations),
+INSTANTIATE_TEST_SUITE_P(Table, ExpectedDocument, testing::ValuesIn(BadExpectations),
                          [](const testing::TestParamInfo<BadExpectation>& info) {
                              return std::string(info.param.name);
                          });
@@ -139,7 +139,7 @@ class RtfFile : public testing::TestWithParam<std::string> {};
 
 TEST_P(RtfFile, ReadsAsExpectedAndSurvivesRoundTrip) {
     const QString path = QString::fromStdString(GetParam());
-    const bool fuzzInput = QFileInfo(path).fileName().startsWith(fuzzInputPrefix);
+    const bool fuzzInput = QFileInfo(path).fileName().startsWith(FuzzInputPrefix);
     const QString expectedPath = path + ".expected.json";
     QJsonObject expected;
     if (fuzzInput) {
@@ -194,7 +194,7 @@ TEST_P(RtfFile, ReadsAsExpectedAndSurvivesRoundTrip) {
 
 // Own files keep the suite from being empty, so its cases are listed even without the shared
 // folder (an instantiation without values would vanish from the list).
-INSTANTIATE_TEST_SUITE_P(Shared, RtfFile, testing::ValuesIn(inputFiles(sharedDir)), caseName);
-INSTANTIATE_TEST_SUITE_P(Own, RtfFile, testing::ValuesIn(inputFiles(ownDir)), caseName);
+INSTANTIATE_TEST_SUITE_P(Shared, RtfFile, testing::ValuesIn(inputFiles(SharedDir)), caseName);
+INSTANTIATE_TEST_SUITE_P(Own, RtfFile, testing::ValuesIn(inputFiles(OwnDir)), caseName);
 
 } // namespace

@@ -33,7 +33,7 @@ QByteArray texts(std::initializer_list<const char*> paragraphs) {
     return json + "]}";
 }
 
-const Rule rules[] = {
+const Rule Rules[] = {
     // Paragraph ends.
     {"CellEndsParagraph", R"({\rtf1 A\cell B\cell\row C})", texts({"A", "B", "C"})},
     {"ParThenCellGivesEmptyParagraph", R"({\rtf1 A\par\cell B})", texts({"A", "", "B"})},
@@ -194,7 +194,7 @@ TEST_P(ReadingRule, GivesExpectedDocument) {
     EXPECT_TRUE(diffs.isEmpty()) << diffs.join("\n").toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ReadingRule, testing::ValuesIn(rules),
+INSTANTIATE_TEST_SUITE_P(Table, ReadingRule, testing::ValuesIn(Rules),
                          [](const testing::TestParamInfo<Rule>& info) { return info.param.name; });
 
 // More bullets in a row than one QTextList takes: every paragraph is still a bullet.

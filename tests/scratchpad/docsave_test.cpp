@@ -76,7 +76,7 @@ struct Command {
     bool closeQuestion;                   // the test scripts its Yes, before any later answer
     std::function<bool(SavingTest&)> run; // returns whether the command went through
 };
-const Command commands[] = {
+const Command Commands[] = {
     {"Save", false, [](SavingTest& t) { return t.document.save(); }},
     {"Close", false,
      [](SavingTest& t) {
@@ -90,7 +90,7 @@ const Command commands[] = {
 // full at every point of the write. A save that does not fit fails visibly and changes nothing:
 // the file keeps every old byte, the notes stay in the editor, modified.
 TEST_F(SavingTest, AFullDiskFailsTheSaveAndKeepsFileAndNotes) {
-    for (const Command& command : commands)
+    for (const Command& command : Commands)
         for (const qsizetype size : {16383, 16384, 16385})
             for (const qint64 room : {0, 4096, 8192, 16383, 16384, 16385}) {
                 SCOPED_TRACE(std::string(command.name) + ", " + std::to_string(size) +
@@ -243,7 +243,7 @@ TEST_F(SavingTest, AChangeByAnotherProgramIsOverwrittenOnlyWhenTheUserSaysSo) {
     const unsigned questionFlags =
         Dialogs::MB_YESNO | Dialogs::MB_ICONWARNING | Dialogs::MB_DEFBUTTON2;
     for (const auto& change : changes)
-        for (const Command& command : commands)
+        for (const Command& command : Commands)
             for (const int answer : {Dialogs::IDYES, Dialogs::IDNO}) {
                 if (!change.asks && answer == Dialogs::IDNO) continue;
                 SCOPED_TRACE(std::string(change.name) + ", " + command.name +

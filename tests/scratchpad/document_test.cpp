@@ -666,10 +666,10 @@ namespace {
 // all of it.
 class BigFileTest : public DocumentTest {
 protected:
-    static constexpr int paragraphs = 30'000;
+    static constexpr int Paragraphs = 30'000;
     QString bigFile() {
         QByteArray rtf = "{\\rtf1 ";
-        for (int i = 0; i < paragraphs; ++i)
+        for (int i = 0; i < Paragraphs; ++i)
             rtf += "line " + QByteArray::number(i) + "\\par ";
         return writeFile("big.rtf", rtf + "end}");
     }
@@ -680,7 +680,7 @@ protected:
     }
     QString wholeText() const {
         QString text;
-        for (int i = 0; i < paragraphs; ++i)
+        for (int i = 0; i < Paragraphs; ++i)
             text += QStringLiteral("line %1\n").arg(i);
         return text + QStringLiteral("end");
     }
@@ -690,7 +690,7 @@ TEST_F(BigFileTest, ShowsTheStartThenAppendsTheRestWhileIdle) {
     const QString file = bigFile();
     document.load(file);
     EXPECT_TRUE(editor.isLoading());
-    EXPECT_LT(editor.document()->blockCount(), paragraphs);
+    EXPECT_LT(editor.document()->blockCount(), Paragraphs);
     EXPECT_EQ(editor.document()->firstBlock().text(), "line 0");
     const QRegularExpression loading("^Editor:" + QRegularExpression::escape(file) +
                                      " \\(loading ([0-9]+)%\\)$");

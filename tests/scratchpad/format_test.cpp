@@ -23,7 +23,7 @@ struct NumberCase {
     int number;
 };
 
-const NumberCase numberCases[] = {
+const NumberCase NumberCases[] = {
     {"Empty", "", 0},
     {"Digits", "12", 12},
     {"LeadingBlanks", " \t 12", 12},
@@ -47,7 +47,7 @@ TEST_P(SizeBoxNumber, ReadsTheBoxAsTheSizeBoxDoes) {
     EXPECT_EQ(format::sizeBoxNumber(QString::fromUtf8(GetParam().text)), GetParam().number);
 }
 
-INSTANTIATE_TEST_SUITE_P(Format, SizeBoxNumber, testing::ValuesIn(numberCases),
+INSTANTIATE_TEST_SUITE_P(Format, SizeBoxNumber, testing::ValuesIn(NumberCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Format, SizesBelowOneAreIgnoredAndTheLargestIsRtfs) {

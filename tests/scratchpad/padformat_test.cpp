@@ -50,7 +50,7 @@ void PrintTo(const Case& c, std::ostream* os) {
 // The edge cases of the tools, and what they do with mixed selections and sizes out of range.
 // The editor's untouched text is 8 points (11 pixels), automatic colour, Times New Roman; the
 // box shows "10" until the first selection change.
-const Case cases[] = {
+const Case Cases[] = {
     {"BoldWithNothingSelectedFormatsTheTextTypedNext",
      {"type ab", "expect tools left 8", "click boldbut", "expect tools bold left 8",
       "expect typing bold 8 auto Times New Roman", "type cd", "expect text abcd",
@@ -376,7 +376,7 @@ TEST_P(PadFormatTest, Steps) {
     EXPECT_TRUE(dialogs.errorReports().isEmpty()) << dialogs.errorReports().join(' ').toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PadFormatTest, testing::ValuesIn(cases),
+INSTANTIATE_TEST_SUITE_P(Cases, PadFormatTest, testing::ValuesIn(Cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 using PadFormatWindowTest = WindowTest;

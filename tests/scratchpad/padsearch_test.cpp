@@ -80,7 +80,7 @@ void untick(TFindDialog& d) {
     d.matchCase->setChecked(false);
 }
 
-const SearchCase cases[] = {
+const SearchCase Cases[] = {
     {"dialogFindsTheSelectedOccurrenceAgain",
      [](PadSearchTest& t) {
          t.text("ab ab ab");
@@ -228,7 +228,7 @@ TEST_P(SearchCases, EndAsExpected) {
     EXPECT_FALSE(form->replacedlg->isVisible());
 }
 
-INSTANTIATE_TEST_SUITE_P(Search, SearchCases, testing::ValuesIn(cases),
+INSTANTIATE_TEST_SUITE_P(Search, SearchCases, testing::ValuesIn(Cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PadSearchTest, DialogsKeepTheirTextsAndOptionsWhileTheEditorStaysUsable) {

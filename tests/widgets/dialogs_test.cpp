@@ -35,7 +35,7 @@ void PrintTo(const GuardCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-const GuardCase guardCases[] = {
+const GuardCase GuardCases[] = {
     {"NoError", [] {}, true, {}},
     {"AppError",
      [] { throw AppError("Floating point overflow"); },
@@ -62,7 +62,7 @@ TEST_P(Guard, ShowsTheErrorReport) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Handlers, Guard, testing::ValuesIn(guardCases),
+INSTANTIATE_TEST_SUITE_P(Handlers, Guard, testing::ValuesIn(GuardCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Guard, WhatRanBeforeTheErrorStaysDone) {

@@ -33,7 +33,7 @@ void PrintTo(const StartCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-const StartCase startCases[] = {
+const StartCase StartCases[] = {
     {"UntouchedText", {"Times New Roman", 8, false, false, false, false, QColor()}},
     {"EveryEffect", {"Liberation Sans", 12, true, true, true, true, QColor(255, 0, 0)}},
     {"HalfPoints", {"Liberation Mono", 10.5, false, true, false, false, QColor(0, 128, 0)}},
@@ -56,7 +56,7 @@ TEST_P(FontDialogStart, ComesBackUnchanged) {
     EXPECT_EQ(sample.strikeOut(), GetParam().font.strikeOut);
 }
 
-INSTANTIATE_TEST_SUITE_P(FontDialog, FontDialogStart, testing::ValuesIn(startCases),
+INSTANTIATE_TEST_SUITE_P(FontDialog, FontDialogStart, testing::ValuesIn(StartCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FontDialog, EachControlChangesItsPart) {

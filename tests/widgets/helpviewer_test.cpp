@@ -15,7 +15,7 @@ struct GuideCase {
     bool isGuide;
 };
 
-const GuideCase guideCases[] = {
+const GuideCase GuideCases[] = {
     {"Utf8Html", "<h1>Guide</h1><p>Caf\xc3\xa9 \xe2\x86\x92 notes</p>\n", true},
     {"Utf8PlainTextWithTabs", "Caf\xc3\xa9:\tEnter\r\nEscape\f\n", true},
     {"HtmlDeclaringItsCodePage",
@@ -44,7 +44,7 @@ TEST_P(ReadGuide, TakesTextAndHtmlOnly) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, ReadGuide, testing::ValuesIn(guideCases),
+INSTANTIATE_TEST_SUITE_P(Files, ReadGuide, testing::ValuesIn(GuideCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReadGuide, AMissingFileIsNoGuide) {

@@ -64,14 +64,14 @@ TEST_P(Hints, SwitchPerControl) {
     EXPECT_EQ(w.withHint->toolTip(), "own hint") << "the text is kept";
 }
 
-const HintCase hintCases[] = {
+const HintCase HintCases[] = {
     {"AllOn", true, true, true, "own hint", "box hint"},
     {"ControlsOff", false, false, true, "none", "none"},
     {"OwnHintOffOnly", false, true, true, "none", "box hint"},
     {"ParentOffKeepsChildsOwnHint", true, true, false, "own hint", "none"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Switches, Hints, testing::ValuesIn(hintCases),
+INSTANTIATE_TEST_SUITE_P(Switches, Hints, testing::ValuesIn(HintCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Hints, OnByDefaultAndSwitchBack) {

@@ -103,7 +103,7 @@ TEST_P(MenuKeys, ReachTheMenuNotTheFocusedControl) {
     }
 }
 
-const KeyCase keyCases[] = {
+const KeyCase KeyCases[] = {
     {"DelInEditor", "editor", Qt::Key_Delete, true, {"menu", "delete"}, true},
     {"DelInEditorDisabled", "editor", Qt::Key_Delete, false, {"menu"}, true},
     {"CtrlCInEditor", "editor", Qt::CTRL | Qt::Key_C, true, {"menu", "copy"}, true},
@@ -123,7 +123,7 @@ const KeyCase keyCases[] = {
     {"ShiftDelIsNotDel", "line", Qt::SHIFT | Qt::Key_Delete, true, {}, false},
 };
 
-INSTANTIATE_TEST_SUITE_P(Keys, MenuKeys, testing::ValuesIn(keyCases),
+INSTANTIATE_TEST_SUITE_P(Keys, MenuKeys, testing::ValuesIn(KeyCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MenuKeyRouter, MenuOnClickDecidesBeforeTheItemIsTested) {

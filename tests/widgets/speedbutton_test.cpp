@@ -133,7 +133,7 @@ TEST_P(SpeedButtonMouse, HandlersInOrder) {
     EXPECT_TRUE(w.dialogs.calls().empty());
 }
 
-const MouseCase mouseCases[] = {
+const MouseCase MouseCases[] = {
     {"LeftClickInside", 0, false, false, leftClick(), {"mousedown left", "click down=0"}, false},
     {"LeftClickGroupedTogglesDownBeforeClick",
      7,
@@ -220,7 +220,7 @@ const MouseCase mouseCases[] = {
      false},
 };
 
-INSTANTIATE_TEST_SUITE_P(Actions, SpeedButtonMouse, testing::ValuesIn(mouseCases),
+INSTANTIATE_TEST_SUITE_P(Actions, SpeedButtonMouse, testing::ValuesIn(MouseCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SpeedButton, TracksLeftPressAsPressedLook) {

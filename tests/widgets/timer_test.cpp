@@ -98,7 +98,7 @@ TEST_P(TimerRule, RestartsOnlyOnChange) {
     }
 }
 
-const RuleCase ruleCases[] = {
+const RuleCase RuleCases[] = {
     {"EnablingAnEnabledTimerKeepsItsPeriod", {Op::Enable}, true, 0},
     {"EnablingTwiceKeepsItsPeriod", {Op::Enable, Op::Enable}, true, 0},
     {"SameIntervalKeepsItsPeriod", {Op::Interval50}, true, 0},
@@ -110,7 +110,7 @@ const RuleCase ruleCases[] = {
     {"IntervalZeroThenBackRestarts", {Op::Interval0, Op::Interval50}, true, 1},
 };
 
-INSTANTIATE_TEST_SUITE_P(Rules, TimerRule, testing::ValuesIn(ruleCases),
+INSTANTIATE_TEST_SUITE_P(Rules, TimerRule, testing::ValuesIn(RuleCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TimerTest, TickRunsOnTimerOnlyWhileRunning) {

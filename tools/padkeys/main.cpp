@@ -50,7 +50,7 @@ struct Control {
     QWidget* (*widget)(TForm1&);
 };
 
-const Control clickable[] = {
+const Control Clickable[] = {
     {"boldbut", [](TForm1& f) -> QWidget* { return f.boldbut; }},
     {"italicbut", [](TForm1& f) -> QWidget* { return f.italicbut; }},
     {"underlinebut", [](TForm1& f) -> QWidget* { return f.underlinebut; }},
@@ -112,7 +112,7 @@ bool menuStep(Session& s, const QString& text) {
 }
 
 bool clickStep(Session& s, const QString& text) {
-    for (const Control& control : clickable) {
+    for (const Control& control : Clickable) {
         if (text != QLatin1String(control.name)) continue;
         s.driver.click(control.widget(s.form));
         return true;
@@ -188,7 +188,7 @@ bool pressStep(Session& s, const QString& text, DialogControl<Button> control) {
 const struct {
     const char* name;
     StepFunction run;
-} dialogSteps[] = {
+} DialogSteps[] = {
     {"find.text",
      [](Session& s, const QString& t) {
          return fieldStep(s, t, PADKEYS_FIELD(finddlg, findEdit));
@@ -260,16 +260,16 @@ bool quitStep(Session& s, const QString& text) {
 const struct {
     const char* name;
     StepFunction run;
-} steps[] = {
+} Steps[] = {
     {"type", typeStep},       {"caret", caretStep},   {"select", selectStep}, {"key", keyStep},
     {"menu", menuStep},       {"click", clickStep},   {"color", colorStep},   {"size", sizeStep},
     {"sizekey", sizekeyStep}, {"answer", answerStep}, {"quit", quitStep},
 };
 
 StepFunction findStep(const QString& name) {
-    for (const auto& step : steps)
+    for (const auto& step : Steps)
         if (name == QLatin1String(step.name)) return step.run;
-    for (const auto& step : dialogSteps)
+    for (const auto& step : DialogSteps)
         if (name == QLatin1String(step.name)) return step.run;
     return nullptr;
 }
@@ -279,7 +279,7 @@ std::string remembered(const Session& s) {
     const QString missing = QStringLiteral("\n");
     const QString value =
         IniFile(QDir(s.startDir).filePath(TForm1::SettingsFileName))
-            .readString(settingskeys::section, settingskeys::documentName, missing);
+            .readString(settingskeys::Section, settingskeys::DocumentName, missing);
     return value == missing ? "null" : jsonString(value);
 }
 
@@ -296,7 +296,7 @@ std::string tools(const TForm1& f) {
 }
 
 QString alignmentName(rtf::Align align) {
-    return QString::fromLatin1(rtf::alignNames[int(align)]);
+    return QString::fromLatin1(rtf::AlignNames[int(align)]);
 }
 
 std::string format(const TForm1& f) {

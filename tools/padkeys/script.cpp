@@ -20,7 +20,7 @@ std::pair<QString, QString> firstWord(const QString& text) {
     return {text.left(end), end < text.size() ? text.mid(end + 1) : QString()};
 }
 
-const Answer::Kind kinds[] = {
+const Answer::Kind Kinds[] = {
     Answer::Kind::Open,   Answer::Kind::Save, Answer::Kind::Yes,        Answer::Kind::No,
     Answer::Kind::Cancel, Answer::Kind::Font, Answer::Kind::PrintSetup,
 };
@@ -101,7 +101,7 @@ std::optional<int> parseCount(const QString& word) {
 
 std::optional<Answer> parseAnswer(const QString& text) {
     const auto [name, rest] = firstWord(text);
-    for (const Answer::Kind kind : kinds) {
+    for (const Answer::Kind kind : Kinds) {
         if (name != answerName(kind)) continue;
         Answer answer{kind, {}, {}};
         switch (kind) {

@@ -1,11 +1,8 @@
-#include "shell/appicon.h"
-#include "shell/helpdirs.h"
-#include "shell/pictures.h"
+#include "widgets/appicon.h"
+#include "widgets/pictures.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QPainter>
-#include <QTemporaryDir>
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
@@ -94,17 +91,6 @@ TEST(AppIcon, TheWindowIconHoldsEveryDrawnSize) {
     EXPECT_EQ(icon.availableSizes(), expected);
     const QImage small = icon.pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
     EXPECT_EQ(small, appicon::draw(16));
-}
-
-TEST(HelpDirectories, AnInstalledProgramFindsItsGuideUnderItsOwnPrefix) {
-    QTemporaryDir prefix;
-    ASSERT_TRUE(prefix.isValid());
-    const QString bin = prefix.filePath("bin");
-    const QStringList dirs = helpDirectories(bin);
-    ASSERT_EQ(dirs.size(), 3);
-    EXPECT_EQ(dirs[0], QDir::currentPath());
-    EXPECT_EQ(dirs[1], bin);
-    EXPECT_EQ(dirs[2], prefix.filePath("share/zarvel"));
 }
 
 } // namespace

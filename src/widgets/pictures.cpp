@@ -1,6 +1,6 @@
-#include "shell/pictures.h"
+#include "widgets/pictures.h"
 
-#include "shell/appicon.h"
+#include "widgets/appicon.h"
 
 #include <QPainter>
 
