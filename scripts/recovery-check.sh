@@ -124,7 +124,7 @@ xdotool key --window "$window" ctrl+End
 xdotool type --window "$window" --delay 30 "$second"
 # Long enough for the keys to come through the X server, less than the copy's 2 s: the copy
 # should be SIGTERM's.
-sleep 1
+sleep 1.5
 [ "$(copies)" = 0 ] || echo "   (the timer wrote a copy before SIGTERM: a slow machine)"
 kill -TERM "$pid"
 status=0
