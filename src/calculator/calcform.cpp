@@ -91,10 +91,11 @@ const PushKey PushKeys[] = {
      "Subtract Memory from Display", &TForm1::mminusClick},
 };
 
-// The widest texts the display must show whole: a pasted number with a point appended, typed
-// digits with a point and a sign, a formatted value.
+// The widest texts the display must show whole: a pasted number with a point appended (with
+// and without its sign), typed digits with a point and a sign, a formatted value.
 QStringList longestDisplayTexts() {
     return {QString(qsizetype(Calculator::MaxPastedDigits), u'0') + u'.',
+            u'-' + QString(qsizetype(Calculator::MaxPastedDigits - 1), u'0') + u'.',
             u'-' + QString(qsizetype(Calculator::MaxTypedLength), u'0') + u'.',
             QStringLiteral("-8.888888e+38")};
 }

@@ -204,16 +204,29 @@ void Calculator::MemoryDivide() {
 }
 
 void Calculator::Paste(std::string_view clipboardText) {
-    std::string digits;
+    std::string number;
+    bool digit = false, point = false, sign = false;
     std::size_t characters = 0;
     for (unsigned char c : clipboardText) {
         if (c == '\r' || c == '\n') break;
         // UTF-8 continuation bytes belong to the character already counted.
         if ((c & 0xC0) == 0x80) continue;
         if (++characters > MaxPastedDigits) break;
-        if (c >= '0' && c <= '9') digits += char(c);
+        if (c >= '0' && c <= '9') {
+            number += char(c);
+            digit = true;
+        } else if (c == '.' && !point) {
+            number += '.';
+            point = true;
+        } else if (c == '-' && !sign && !digit && !point) {
+            // Only a leading minus makes the number negative; one between digits separates
+            // them (a date, a range) and would leave a text the parsing cuts short.
+            number += '-';
+            sign = true;
+        }
     }
-    display_ = digits;
+    // A sign or a point alone is no number: the display stays empty, as for text without digits.
+    display_ = digit ? number : std::string();
     NewEntry = false;
     keepPointInStep();
 }

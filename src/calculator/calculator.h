@@ -69,8 +69,9 @@ public:
     void MemoryMultiply();
     void MemoryDivide();
 
-    // Takes the digits of the clipboard's first line (at most its first 29 characters) as a
-    // typed number. The text is UTF-8; characters, not bytes, are counted.
+    // Takes the number in the clipboard's first line (at most its first 29 characters) as a
+    // typed number: its digits, its first point and a minus before them; every other
+    // character is dropped. The text is UTF-8; characters, not bytes, are counted.
     void Paste(std::string_view clipboardText);
 
 private:

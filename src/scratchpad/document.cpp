@@ -62,7 +62,8 @@ bool ScratchpadDocument::open(const std::optional<QString>& chosen) {
         if (answer == Dialogs::IDYES && !save()) return false;
     }
     const std::optional<QString> path =
-        chosen ? chosen : dialogs_.openFileName({QStringLiteral("Open"), Filter, lastOpened_, {}});
+        chosen ? chosen
+               : dialogs_.openFileName({QStringLiteral("Open"), OpenFilter, lastOpened_, {}});
     if (!path) return false;
     lastOpened_ = *path;
     load(*path);

@@ -29,6 +29,9 @@ public:
     static inline const QString DefaultDocumentName = QStringLiteral("untitled.rtf");
     static inline const QString CaptionPrefix = QStringLiteral("Editor:");
     static inline const QString Filter = QStringLiteral("Rich text files (*.rtf)");
+    // Open reads any file, a file that is not RTF as plain text, so it can offer them all; Save
+    // always writes RTF and keeps to Filter.
+    static inline const QString OpenFilter = Filter + QStringLiteral(";;All files (*)");
     static inline const QString Extension = QStringLiteral("rtf");
 
     ScratchpadDocument(NotesEdit& editor, Dialogs& dialogs, RememberName remember,

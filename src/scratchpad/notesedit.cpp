@@ -335,7 +335,13 @@ void NotesEdit::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
+    // Qt tells of the caret's move in the middle of an undo or redo, before the formats are
+    // back, so whoever shows the format at the caret must look again once it has ended. A key
+    // with nothing to take back or make again tells nothing.
+    const bool undoing = event->matches(QKeySequence::Undo) && document()->isUndoAvailable();
+    const bool redoing = event->matches(QKeySequence::Redo) && document()->isRedoAvailable();
     QTextEdit::keyPressEvent(event);
+    if (undoing || redoing) emit undoKeyHandled();
 }
 
 bool NotesEdit::moveInLongParagraph(QKeyEvent* event) {

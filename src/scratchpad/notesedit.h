@@ -67,6 +67,8 @@ signals:
     void loadAbandoned();
     // Other notes are shown (document() is another): loaded, or given by setNotes.
     void notesReplaced();
+    // The editor's own undo or redo key has been handled: the formats it put back are in place.
+    void undoKeyHandled();
 
 protected:
     // Before an edit or a look at the end, a load takes in the rest (asksForWholeNote).

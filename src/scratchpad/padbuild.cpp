@@ -205,6 +205,8 @@ void buildEditor(TForm1& form) {
     for (auto changed : {&QTextEdit::cursorPositionChanged, &QTextEdit::selectionChanged})
         QObject::connect(editor, changed, &form,
                          guard(dialogs, [&form] { form.editorSelectionChange(form.editor); }));
+    QObject::connect(editor, &NotesEdit::undoKeyHandled, &form,
+                     guard(dialogs, [&form] { form.editorSelectionChange(form.editor); }));
     form.document = std::make_unique<ScratchpadDocument>(
         *editor, form.dialogs(), [&form](const QString& name) { form.RememberDocumentName(name); },
         [&form] { showDocumentCaption(form); });

@@ -218,7 +218,10 @@ void TForm1::editpopPopup(QObject*) {
 }
 
 void TForm1::undoeClick(QObject*) {
+    if (!editor->document()->isUndoAvailable()) return;
     editor->undo();
+    // The selection change came in the middle of the undo, before the formats were back.
+    editorSelectionChange(editor);
 }
 void TForm1::cuteClick(QObject*) {
     editor->whole().cut();

@@ -22,18 +22,18 @@ CommandLine usageError(const QString& what) {
 
 CommandLine parseCommandLine(const QStringList& arguments) {
     CommandLine line;
+    QString asked; // the option that asked for help or the version, as given
     QStringList files;
     bool options = true;
     for (const QString& argument : arguments) {
+        const bool help = argument == QLatin1String("--help") || argument == QLatin1String("-h");
         if (options && argument == QLatin1String("--")) {
             options = false;
-        } else if (options &&
-                   (argument == QLatin1String("--help") || argument == QLatin1String("-h"))) {
-            line.action = CommandLine::Action::Help;
-            return line;
-        } else if (options && argument == QLatin1String("--version")) {
-            line.action = CommandLine::Action::Version;
-            return line;
+        } else if (options && (help || argument == QLatin1String("--version"))) {
+            if (asked.isEmpty()) {
+                line.action = help ? CommandLine::Action::Help : CommandLine::Action::Version;
+                asked = argument;
+            }
         } else if (options && argument.startsWith(QLatin1Char('-')) &&
                    argument != QLatin1String("-")) {
             return usageError(QStringLiteral("unknown option '%1'").arg(argument));
@@ -43,6 +43,10 @@ CommandLine parseCommandLine(const QStringList& arguments) {
             files.append(argument);
         }
     }
+    // Help and the version stand alone: a file beside them is a mistake to point out, not a
+    // wish to drop in silence.
+    if (!asked.isEmpty() && !files.isEmpty())
+        return usageError(QStringLiteral("'%1' takes no file name").arg(asked));
     if (files.size() > 1) return usageError(QStringLiteral("more than one file named"));
     if (!files.isEmpty()) line.file = files.front();
     return line;
@@ -59,6 +63,7 @@ QString helpText() {
         "                 (an RTF file; any other file is read as plain text)\n"
         "  -h, --help     print this help and exit\n"
         "      --version  print the version and exit\n"
+        "  --             end the options: a FILE named after it may begin with '-'\n"
         "\n"
         "The settings file brimola.ini is kept in the directory zarvel is started from;\n"
         "the last document saved there is opened again at the next start.\n"

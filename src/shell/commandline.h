@@ -6,9 +6,9 @@
 class TForm1;
 
 // What the command line asks of the program: "zarvel [FILE]", "zarvel --help", "zarvel
-// --version". Read before any window or display is needed, left to right as GNU programs do:
-// the first of -h/--help and --version decides, an unknown option is a usage error, "--" ends
-// the options, and at most one file may be named ("-" is a file name).
+// --version". Read before any window or display is needed, left to right: the first of
+// -h/--help and --version decides, an unknown option is a usage error, "--" ends the options,
+// at most one file may be named ("-" is a file name), and none beside help or the version.
 struct CommandLine {
     enum class Action { Run, Help, Version, UsageError };
     Action action = Action::Run;

@@ -15,7 +15,7 @@ class QPrinter;
 // What a file dialog is asked to show.
 struct FileDialogRequest {
     QString title;
-    QString filter;        // in Qt's form, e.g. "Rich text files (*.rtf)"
+    QString filter;        // in Qt's form, e.g. "Rich text files (*.rtf);;All files (*)"
     QString fileName;      // the name the dialog starts on: a path or a bare name
     QString defaultSuffix; // the save dialog adds it to a chosen name without an extension
 };

@@ -187,6 +187,26 @@ TEST_F(DocumentTest, SaveOfAnUntitledDocumentAsksForANameProposingUntitled) {
     EXPECT_EQ(document.caption(), "Editor:" + other);
 }
 
+TEST_F(DocumentTest, OpenOffersAllFilesAndSaveOnlyRtf) {
+    const struct {
+        const char* name;
+        std::function<bool(ScratchpadDocument&)> command;
+        Dialogs::Kind kind;
+        QString filter;
+    } cases[] = {
+        {"open", [](ScratchpadDocument& d) { return d.open(); }, Dialogs::Kind::Open,
+         "Rich text files (*.rtf);;All files (*)"},
+        {"save as", &ScratchpadDocument::saveAs, Dialogs::Kind::Save, "Rich text files (*.rtf)"},
+    };
+    for (const auto& c : cases) {
+        dialogs.clear();
+        dialogs.queue(DialogAnswer::cancel());
+        EXPECT_FALSE(c.command(document)) << c.name;
+        ASSERT_EQ(shown(), Kinds{c.kind}) << c.name;
+        EXPECT_EQ(dialogs.calls()[0].filter, c.filter) << c.name;
+    }
+}
+
 TEST_F(DocumentTest, PlainTextOpenedIsSavedBackAsRtfUnderItsName) {
     const QString file = writeFile("todo.txt", "milk\r\neggs\n");
     dialogs.queue(DialogAnswer::open(file));

@@ -35,7 +35,7 @@ struct Case {
     // Steps, as padkeys names them, and checks:
     //   type TEXT | caret N | select START LEN | key SEQ | click NAME | color NAME | size TEXT |
     //   sizekey KEY | updown up|down (a click on the arrow) | font FACE SIZE FLAGS #rrggbb |
-    //   font cancel (the next font dialog, then Ctrl+N opens it) | load RTF | undo |
+    //   font cancel (the next font dialog, then Ctrl+N opens it) | load RTF | undo | redo |
     //   expect tools DOWN-BUTTONS SIZE | expect char N FORMAT | expect typing FORMAT |
     //   expect para N ALIGN [bullet] | expect text TEXT | expect display TEXT |
     //   expect modified yes|no | expect popup X Y | expect no popup
@@ -211,6 +211,36 @@ const Case Cases[] = {
       "font Times New Roman 0.2 - #000000", "select 2 1", "font Times New Roman 4000 - #000000",
       "expect char 0 10.5 #000000 Times New Roman", "expect char 1 1 #000000 Times New Roman",
       "expect char 2 1638 #000000 Times New Roman"}},
+    // Undo and Redo, from the menu and from the keys, leave the tools showing the format at the
+    // caret, each format change taken back and made again.
+    {"UndoAndRedoOfBoldShowInTheTools",
+     {"type ab", "select 0 2", "click boldbut", "expect tools bold left 8", "undo",
+      "expect tools left 8", "redo", "expect tools bold left 8", "key Ctrl+Z",
+      "expect tools left 8", "expect char 0 8 auto Times New Roman"}},
+    {"UndoAndRedoOfItalicShowInTheTools",
+     {"type ab", "select 0 2", "click italicbut", "expect tools italic left 8", "undo",
+      "expect tools left 8", "redo", "expect tools italic left 8", "key Ctrl+Z",
+      "expect tools left 8"}},
+    {"UndoAndRedoOfUnderlineShowInTheTools",
+     {"type ab", "select 0 2", "click underlinebut", "expect tools underline left 8", "undo",
+      "expect tools left 8", "redo", "expect tools underline left 8", "key Ctrl+Z",
+      "expect tools left 8"}},
+    {"UndoAndRedoOfATypedSizeShowInTheTools",
+     {"type ab", "select 0 2", "size 1638", "sizekey Return", "expect tools left 1638", "undo",
+      "undo", "expect tools left 16", "expect char 0 16 auto Times New Roman", "redo",
+      "expect tools left 163", "redo", "expect tools left 1638", "key Ctrl+Z",
+      "expect tools left 163"}},
+    {"UndoAndRedoOfAColourShowInTheTools",
+     {"type ab", "select 0 2", "click boldbut", "color Red", "undo", "expect tools bold left 8",
+      "expect char 0 bold 8 auto Times New Roman", "redo", "expect tools bold left 8",
+      "expect char 0 bold 8 #ff0000 Times New Roman", "undo", "undo", "expect tools left 8"}},
+    {"UndoAndRedoOfAnAlignmentShowInTheTools",
+     {"type ab", "caret 1", "click rightjusbut", "expect tools right 8", "undo",
+      "expect tools left 8", "redo", "expect tools right 8", "key Ctrl+Z", "expect tools left 8"}},
+    {"UndoAndRedoOfBulletsShowInTheTools",
+     {"type ab", "caret 1", "click bulletbut", "expect tools bullet left 8", "undo",
+      "expect tools left 8", "redo", "expect tools bullet left 8", "key Ctrl+Z",
+      "expect tools left 8"}},
     {"BlackIsTheFixedBlackNotTheAutomaticColour",
      {"type ab", "select 0 1", "color Black", "expect char 0 8 #000000 Times New Roman",
       "expect char 1 8 auto Times New Roman"}},
@@ -332,6 +362,10 @@ protected:
             form->opene->trigger();
         } else if (name == u"undo") {
             driver->choose(form->undoe);
+        } else if (name == u"redo") {
+            // The editor's own key: the menu has no Redo.
+            driver->focusByClick(form->editor);
+            driver->typeKey(QKeySequence::keyBindings(QKeySequence::Redo).value(0)[0]);
         } else if (name == u"expect") {
             expect(words[0], rest.section(u' ', 1));
         } else {

@@ -68,6 +68,16 @@ INSTANTIATE_TEST_SUITE_P(
                     {"--bogus"},
                     2,
                     "zarvel: unknown option '--bogus' (usage: zarvel [--help] [--version] [FILE])"},
+        ProgramCase{"VersionAndAFile",
+                    {"--version", "extra"},
+                    2,
+                    "zarvel: '--version' takes no file name (usage: zarvel [--help] [--version] "
+                    "[FILE])"},
+        ProgramCase{"HelpAndAFile",
+                    {"--help", "extra"},
+                    2,
+                    "zarvel: '--help' takes no file name (usage: zarvel [--help] [--version] "
+                    "[FILE])"},
         ProgramCase{
             "TwoFiles",
             {"a.rtf", "b.rtf"},

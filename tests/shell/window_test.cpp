@@ -106,6 +106,7 @@ TEST(WindowKeys, ClickedSequencesMatchTheEngine) {
         "3 7 fc:L fc:R",
         "2 + 3 = incm:L + 1 =",
         "paste:1,234.50 + 1 =",
+        "paste:-0.5 . 2 + 1 =",
         "5 + 3 = paste:7 + 1 =",
     };
     for (const char* sequence : sequences) {
@@ -391,7 +392,9 @@ TEST_F(WindowTest, DisplayCopyAndPasteUseTheClipboard) {
     form->Copym->trigger();
     EXPECT_EQ(clipboard->text(), "0.3333333");
     form->Pastem->trigger();
-    EXPECT_EQ(displayText(), "03333333");
+    EXPECT_EQ(displayText(), "0.3333333");
+    keys(".");
+    EXPECT_EQ(displayText(), "0.3333333") << "the pasted point counts as typed";
     keys("CE");
     form->Copym->trigger();
     EXPECT_EQ(clipboard->text(), "0.3333333") << "an empty display copies nothing";

@@ -117,6 +117,7 @@ std::optional<QString> ScriptedDialogs::openFileName(const FileDialogRequest& re
     std::optional<QString> chosen;
     if (answer && answer->kind == AnswerKind::Open) chosen = resolve(answer->path);
     record(Dialogs::Kind::Open, request.fileName, request.title, 0, chosen ? *chosen : QVariant());
+    calls_.back().filter = request.filter;
     return chosen;
 }
 
@@ -129,6 +130,7 @@ std::optional<QString> ScriptedDialogs::saveFileName(const FileDialogRequest& re
         chosen = withDefaultSuffix(resolve(name), request.defaultSuffix);
     }
     record(Dialogs::Kind::Save, request.fileName, request.title, 0, chosen ? *chosen : QVariant());
+    calls_.back().filter = request.filter;
     return chosen;
 }
 
@@ -183,7 +185,7 @@ QString ScriptedDialogs::resolve(const QString& path) const {
 
 void ScriptedDialogs::record(Dialogs::Kind kind, const QString& text, const QString& caption,
                              unsigned flags, const QVariant& answer) {
-    calls_.push_back({kind, text, caption, flags, answer});
+    calls_.push_back({kind, text, caption, flags, answer, {}});
 }
 
 std::ostream& operator<<(std::ostream& os, Dialogs::Kind kind) {

@@ -48,6 +48,7 @@ struct DialogCall {
     // What the call returned: the IDxxx of a message box or error report, the QDialog::DialogCode
     // of a dialog of the program's own, the chosen path or FontChoice; nothing when cancelled.
     QVariant answer;
+    QString filter; // a file dialog's filter list
 };
 
 // Records every call and answers it from one queue of answers, taken in order by whatever

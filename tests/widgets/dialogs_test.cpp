@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPageLayout>
@@ -187,6 +188,45 @@ TEST(QtDialogs, ErrorReportIsAStopBoxWithOk) {
     EXPECT_EQ(seen.text, "Floating point overflow.");
     EXPECT_EQ(seen.icon, QMessageBox::Critical);
     EXPECT_EQ(seen.buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
+}
+
+// Filters separated by ";;" are offered one by one; the save dialog adds the default suffix.
+TEST(QtDialogs, FileDialogsOfferEachFilterOfTheList) {
+    const struct {
+        QFileDialog::AcceptMode mode;
+        QString filter;
+        QStringList offered;
+        QString suffix;
+    } cases[] = {
+        {QFileDialog::AcceptOpen,
+         "Rich text files (*.rtf);;All files (*)",
+         {"Rich text files (*.rtf)", "All files (*)"},
+         ""},
+        {QFileDialog::AcceptSave, "Rich text files (*.rtf)", {"Rich text files (*.rtf)"}, "rtf"},
+    };
+    for (const auto& c : cases) {
+        QtDialogs dialogs;
+        QStringList offered;
+        QString suffix;
+        QTimer::singleShot(0, qApp, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog) {
+                ADD_FAILURE() << "no file dialog shown";
+                if (QWidget* other = QApplication::activeModalWidget()) other->close();
+                return;
+            }
+            offered = dialog->nameFilters();
+            suffix = dialog->defaultSuffix();
+            dialog->reject();
+        });
+        const FileDialogRequest request{"Title", c.filter, {}, "rtf"};
+        const std::optional<QString> chosen = c.mode == QFileDialog::AcceptOpen
+                                                  ? dialogs.openFileName(request)
+                                                  : dialogs.saveFileName(request);
+        EXPECT_FALSE(chosen) << c.filter.toStdString();
+        EXPECT_EQ(offered, c.offered) << c.filter.toStdString();
+        EXPECT_EQ(suffix, c.suffix) << c.filter.toStdString();
+    }
 }
 
 // Acts on Qt's print dialog when the next event loop turn shows it.
