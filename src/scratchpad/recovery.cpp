@@ -311,10 +311,7 @@ void RecoveryCopy::finishWrite() {
     if (!job_) return;
     if (thread_.joinable()) thread_.join();
     const std::unique_ptr<Job> job = std::move(job_);
-    if (job->failure) {
-        pending_ = true;
-        return failed(*job->failure);
-    }
+    if (job->failure) return failed(*job->failure);
     written_ = true;
     reported_ = false;
     // Saved or given up while the copy was being written.
