@@ -163,16 +163,16 @@ bool Builder::step(std::size_t paragraphs) {
         } else {
             cursor_.insertBlock(bf, format(p.markFormat));
         }
-        qsizetype inParagraph = 0;
+        qsizetype inParagraph = 0, runsInParagraph = 0;
         for (; runAt_ < std::size_t(p.runEnd); ++runAt_) {
             const Run r = runs.front();
             runs.pop_front();
             const qsizetype runEnd =
                 runAt_ + 1 < std::size_t(p.runEnd) ? runs.front().start : p.textEnd;
-            for (qsizetype at = r.start; at < runEnd;) {
-                if (inParagraph == LongestParagraph) {
+            for (qsizetype at = r.start; at < runEnd; ++runsInParagraph) {
+                if (inParagraph == LongestParagraph || runsInParagraph == MostRuns) {
                     cursor_.insertBlock(bf, format(p.markFormat));
-                    inParagraph = 0;
+                    inParagraph = runsInParagraph = 0;
                 }
                 qsizetype take = std::min(runEnd - at, LongestParagraph - inParagraph);
                 if (take < runEnd - at) take = paragraphBreak(parsed_.text.constData() + at, take);

@@ -112,6 +112,10 @@ private:
 // past a hundred million its text engine overflows. The notes hold no paragraph longer than
 // this: a longer one, read or pasted, is broken into paragraphs of at most this many characters.
 inline constexpr qsizetype LongestParagraph = 1 << 20;
+// Qt works out every run of a paragraph again at each edit of it, some 150 ns a run: a paragraph
+// of a million runs, each in a face or colour of its own, took 0.1-0.2 s a key. A paragraph read
+// with more runs than this is broken before the run that would pass it.
+inline constexpr qsizetype MostRuns = 1 << 14;
 
 // Adding a paragraph to a QTextList touches every paragraph already in it: a run of bullets is
 // kept in lists of at most this many (read from a file or made with the bullet tool); a disc

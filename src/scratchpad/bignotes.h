@@ -47,6 +47,14 @@ inline constexpr int BackgroundLongest = 1 << 16;
 inline constexpr int PiecedLongest = BackgroundLongest;
 inline constexpr int PieceChars = 8192;
 inline constexpr int PieceLookAhead = 4096;
+// ... and of up to this many runs of one format, the look-ahead of up to half as many. A
+// paragraph of more than two pieces' runs is laid out in pieces whatever its length, and only
+// as it is shown: Qt itemizes a layout in time quadratic in its runs (a paragraph of 65,536
+// runs in pieces of 8,192 characters: 45 ms a piece; of 512 runs: 3-5 ms).
+inline constexpr int PieceRuns = 512;
+// A piece of more runs than this keeps its itemized and shaped text between paints: Qt would
+// work it out again at every paint and caret blink.
+inline constexpr int UncachedRuns = 64;
 
 // The notes hold no paragraph longer than this (a file's or a paste's is broken): see rtf.h.
 inline constexpr qsizetype LongestParagraph = rtf::LongestParagraph;

@@ -30,6 +30,7 @@ using bignotes::BackgroundSliceNs;
 using bignotes::PieceChars;
 using bignotes::PiecedLongest;
 using bignotes::PieceLookAhead;
+using bignotes::PieceRuns;
 
 } // namespace
 
@@ -47,31 +48,87 @@ using Piece = NotesLayout::Piece;
 struct Pieces : QTextBlockUserData {
     std::vector<Piece> list;
     int length = 0; // the paragraph's text length when they were made
+    // Pieced for its many runs rather than its length: it stays pieced while it lives.
+    bool forRuns = false;
 };
 
 Pieces* piecesOf(const QTextBlock& block) {
     return dynamic_cast<Pieces*>(block.userData());
 }
 
-bool isPieced(const QTextBlock& block) {
+bool isLong(const QTextBlock& block) {
     return block.length() - 1 > PiecedLongest;
 }
 
-// The formats of the paragraph's characters from..to, from the start of that span.
-QList<QTextLayout::FormatRange> formatsIn(const QTextBlock& block, int from, int to) {
-    QList<QTextLayout::FormatRange> ranges;
-    const int base = block.position();
-    for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
-        const QTextFragment fragment = it.fragment();
-        const int start = fragment.position() - base;
-        const int end = start + fragment.length();
-        if (end <= from) continue;
-        if (start >= to) break;
-        const int a = std::max(start, from);
-        ranges.append({a - from, std::min(end, to) - a, fragment.charFormat()});
-    }
-    return ranges;
+bool isPieced(const QTextBlock& block) {
+    if (isLong(block)) return true;
+    const Pieces* pieces = piecesOf(block);
+    return pieces && pieces->forRuns;
 }
+
+// Whether the paragraph has more runs of one format than two pieces hold. Qt itemizes a layout
+// in time quadratic in its runs (each run's start is inserted in a flat array: 32,000 runs,
+// two seconds), and again at every paint of it: such a paragraph is laid out in pieces, whatever
+// its length.
+bool hasManyRuns(const QTextBlock& block) {
+    if (block.length() - 1 <= 2 * PieceRuns) return false;
+    int runs = 0;
+    for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it)
+        if (++runs > 2 * PieceRuns) return true;
+    return false;
+}
+
+// A paragraph's text and formats, walked forward once: a paragraph of a million runs laid out in
+// pieces costs one walk of its runs, not one a piece, and its text is never copied whole. A
+// fragment's position is a walk up Qt's fragment tree; lengths are summed instead.
+class RunWalk {
+public:
+    explicit RunWalk(const QTextBlock& block) : at_(block.begin()) {}
+
+    // The text and the formats of characters from..to, the formats from the start of that
+    // span. from never goes back.
+    void read(int from, int to, QString& text, QList<QTextLayout::FormatRange>& formats) {
+        seek(from);
+        text.clear();
+        formats.clear();
+        int start = start_;
+        for (QTextBlock::iterator it = at_; !it.atEnd() && start < to; ++it) {
+            const QTextFragment fragment = it.fragment();
+            const int end = start + fragment.length();
+            const int a = std::max(start, from);
+            if (end > a) {
+                const int b = std::min(end, to);
+                text += QStringView(fragment.text()).mid(a - start, b - a);
+                formats.append({a - from, b - a, fragment.charFormat()});
+            }
+            start = end;
+        }
+    }
+
+    // Where the runs-th run from the one at from ends, or limit if that is sooner. from is not
+    // before the last one read.
+    int afterRuns(int from, int runs, int limit) {
+        QTextBlock::iterator it = at_;
+        int end = start_;
+        for (; !it.atEnd() && end < limit; ++it) {
+            end += it.fragment().length();
+            if (end > from && --runs == 0) break;
+        }
+        return std::min(end, limit);
+    }
+
+private:
+    void seek(int from) {
+        for (; !at_.atEnd(); ++at_) {
+            const int length = at_.fragment().length();
+            if (start_ + length > from) break;
+            start_ += length;
+        }
+    }
+
+    QTextBlock::iterator at_;
+    int start_ = 0; // where at_ starts in the paragraph
+};
 
 // The paragraphs' heights, in pixels. They are kept in the document's block map, in the field Qt
 // keeps a paragraph's line count in (QTextBlock::setLineCount), which the map sums in a tree:
@@ -160,11 +217,11 @@ private:
 // the end of the word again for every line it fills from it, which is quadratic in the word's
 // length (one unbroken word of 100,000 characters: a minute); such a paragraph wraps anywhere,
 // as that word would anyway.
-bool hasLongWord(const QTextBlock& block) {
+bool hasLongWord(QStringView text) {
     constexpr int longWord = 1000;
-    if (block.length() <= longWord) return false;
+    if (text.size() <= longWord) return false;
     int run = 0;
-    for (const QChar c : block.text()) {
+    for (const QChar c : text) {
         run = c.isSpace() ? 0 : run + 1;
         if (run > longWord) return true;
     }
@@ -238,7 +295,7 @@ NotesLayout::Indents NotesLayout::indents(const QTextBlock& block) const {
     return in;
 }
 
-QTextOption NotesLayout::textOption(const QTextBlock& block) const {
+QTextOption NotesLayout::textOption(const QTextBlock& block, QStringView text) const {
     const QTextBlockFormat format = block.blockFormat();
     const Qt::LayoutDirection direction = block.textDirection();
     QTextOption option = document()->defaultTextOption();
@@ -250,7 +307,7 @@ QTextOption NotesLayout::textOption(const QTextBlock& block) const {
     const qreal width = availableWidth();
     if (format.nonBreakableLines() || width <= 0)
         option.setWrapMode(QTextOption::ManualWrap);
-    else if (option.wrapMode() == QTextOption::WrapAtWordBoundaryOrAnywhere && hasLongWord(block))
+    else if (option.wrapMode() == QTextOption::WrapAtWordBoundaryOrAnywhere && hasLongWord(text))
         option.setWrapMode(QTextOption::WrapAnywhere);
     return option;
 }
@@ -258,12 +315,12 @@ QTextOption NotesLayout::textOption(const QTextBlock& block) const {
 void NotesLayout::layOut(const QTextBlock& block) const {
     QTextBlock b = block;
     QTextLayout* layout = b.layout();
-    if (isPieced(b)) {
+    if (isPieced(b) || hasManyRuns(b)) {
         layOutPieces(b, 0, 0, 0);
         return;
     }
     if (piecesOf(b)) b.setUserData(nullptr);
-    layout->setTextOption(textOption(b));
+    layout->setTextOption(textOption(b, b.text()));
     const Indents in = indents(b);
     layout->beginLayout();
     for (bool first = true;; first = false) {
@@ -280,15 +337,16 @@ void NotesLayout::layOut(const QTextBlock& block) const {
 }
 
 bool NotesLayout::layOutPieces(QTextBlock& b, int at, int removed, int added) const {
-    const QString text = b.text();
+    const int size = b.length() - 1;
     Pieces* pieces = piecesOf(b);
     const int delta = added - removed;
     // An edit inside the paragraph that its pieces can follow; else all of it is laid out.
     const bool edit = pieces && b.userState() == generation_ && !pieces->list.empty() &&
-                      pieces->length + delta == text.size() && at >= 0 &&
-                      at + removed <= pieces->length;
+                      pieces->length + delta == size && at >= 0 && at + removed <= pieces->length;
     if (!edit) {
+        const bool forRuns = !isLong(b);
         pieces = new Pieces;
+        pieces->forRuns = forRuns;
         b.setUserData(pieces);
         b.layout()->clearLayout();
         at = removed = added = 0;
@@ -306,21 +364,43 @@ bool NotesLayout::layOutPieces(QTextBlock& b, int at, int removed, int added) co
     while (next < list.size() && list[next].start <= at + removed)
         ++next;
 
-    const QTextOption option = textOption(b);
     const Indents in = indents(b);
     const QFont font = document()->defaultFont();
     std::vector<Piece> made;
+    RunWalk runs(b);
+    QString text;
+    QList<QTextLayout::FormatRange> formats;
     int from = list.empty() ? 0 : list[first].start;
     while (true) {
-        const int target = next < list.size() ? list[next].start + delta : int(text.size());
-        const int stop = target - from <= 2 * PieceChars ? target : from + PieceChars;
+        const int target = next < list.size() ? list[next].start + delta : size;
+        // A piece holds up to PieceChars characters and PieceRuns runs, unless what is left
+        // up to the old pieces is not much more.
+        const int limit = runs.afterRuns(from, PieceRuns, from + PieceChars);
+        const int stop =
+            runs.afterRuns(from, 2 * PieceRuns, target) == target && target - from <= 2 * PieceChars
+                ? target
+                : limit;
+        // Past the edit, a piece that reaches the old lines may end where they start.
+        const bool mayMeetOld = edit && stop == target && next < list.size() && from >= at + added;
         Piece piece;
         piece.start = from;
-        for (int ahead = PieceLookAhead;; ahead *= 4) {
-            const int textEnd = int(std::min<qsizetype>(text.size(), qsizetype(stop) + ahead));
-            auto layout = std::make_unique<QTextLayout>(text.mid(from, textEnd - from), font);
+        for (int ahead = PieceLookAhead, aheadRuns = PieceRuns / 2;; ahead *= 4, aheadRuns *= 4) {
+            int textEnd =
+                runs.afterRuns(stop, aheadRuns, int(std::min<qint64>(size, qint64(stop) + ahead)));
+            runs.read(from, textEnd, text, formats);
+            const QTextOption option = textOption(b, text);
+            // Lines that break anywhere (one endless word) never fall back into step with the
+            // old ones after an edit: every line after it would move, and the rest of the
+            // paragraph would be laid out again at every key. Such a piece ends where the old
+            // lines start, with a short last line if need be. Lines of words fall back into
+            // step within a line or two and are laid out as a fresh layout would.
+            const bool meetOld = mayMeetOld && option.wrapMode() == QTextOption::WrapAnywhere;
+            if (meetOld && textEnd > stop) runs.read(from, textEnd = stop, text, formats);
+            auto layout = std::make_unique<QTextLayout>(text, font);
             layout->setTextOption(option);
-            layout->setFormats(formatsIn(b, from, textEnd));
+            // Laid out again at every paint otherwise, which takes long with many runs.
+            layout->setCacheEnabled(formats.size() > bignotes::UncachedRuns);
+            layout->setFormats(formats);
             layout->beginLayout();
             int end = from;
             for (bool firstLine = from == 0; end < stop; firstLine = false) {
@@ -334,7 +414,7 @@ bool NotesLayout::layOutPieces(QTextBlock& b, int at, int removed, int added) co
             layout->endLayout();
             // A line that ran into the end of what was given may have been broken there
             // for want of the rest: it is laid out again with more.
-            if (end == textEnd && textEnd < text.size() && end < stop + ahead / 2) continue;
+            if (!meetOld && end == textEnd && textEnd < size && end < stop + ahead / 2) continue;
             piece.end = end;
             piece.layout = std::move(layout);
             break;
@@ -343,7 +423,7 @@ bool NotesLayout::layOutPieces(QTextBlock& b, int at, int removed, int added) co
         made.push_back(std::move(piece));
         while (next < list.size() && list[next].start + delta < from)
             ++next;
-        if (from >= text.size()) {
+        if (from >= size) {
             next = list.size();
             break;
         }
@@ -356,7 +436,8 @@ bool NotesLayout::layOutPieces(QTextBlock& b, int at, int removed, int added) co
     list.erase(list.begin() + qsizetype(first), list.begin() + qsizetype(next));
     list.insert(list.begin() + qsizetype(first), std::make_move_iterator(made.begin()),
                 std::make_move_iterator(made.end()));
-    pieces->length = int(text.size());
+    pieces->length = size;
+    piecesLaidOut_ += qint64(made.size());
     for (std::size_t i = first; i < first + made.size(); ++i)
         measure(b, list[i], i == 0);
     place(b);
@@ -533,7 +614,7 @@ void NotesLayout::timerEvent(QTimerEvent* event) {
     qreal changedTop = -1;
     QTextBlock b = document()->findBlock(backgroundFrom_);
     for (; b.isValid() && clock.nsecsElapsed() < BackgroundSliceNs; b = b.next()) {
-        if (isLaidOut(b) || b.length() > BackgroundLongest) continue;
+        if (isLaidOut(b) || b.length() > BackgroundLongest || hasManyRuns(b)) continue;
         if (changedTop < 0) changedTop = top(b);
         layOut(b);
     }

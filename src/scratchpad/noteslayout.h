@@ -22,7 +22,7 @@ class QTextLayout;
 // A paragraph not laid out yet counts with a height estimated from its length until it is; the
 // rest are laid out a slice at a time while the event loop is idle, for notes of up to
 // bignotes::BackgroundParagraphs paragraphs (past that, as they come into view), except paragraphs
-// too long to lay out within a slice, which wait to be shown.
+// too long or of too many runs to lay out within a slice, which wait to be shown.
 //
 // It draws what the notes hold: paragraphs with their alignment, indents, margins and list
 // bullets, character formats, selections and the caret. Tables and other frames, which only a
@@ -48,6 +48,8 @@ public:
     // How many paragraphs have been laid out since the layout was made (a paragraph laid out
     // again counts again).
     qint64 blocksLaidOut() const { return laidOut_; }
+    // How many pieces of paragraphs laid out in pieces have been laid out so far.
+    qint64 piecesLaidOut() const { return piecesLaidOut_; }
     // Lays out the paragraph at position and those above it over height pixels: what a view
     // shows when it brings position into sight from below. A view that follows a caret asks
     // this before it looks where the caret is, so that what it then shows does not move as it
@@ -119,7 +121,8 @@ private:
     };
     LinePlace lineOf(int position) const;
     bool stepLine(LinePlace& place, int direction) const;
-    QTextOption textOption(const QTextBlock& block) const;
+    // The options of block's lines, or of a piece of them holding text.
+    QTextOption textOption(const QTextBlock& block, QStringView text) const;
     // Lays out a very long paragraph in pieces: all of it, or after an edit of it (removed
     // characters at at replaced by added ones) what the edit touched. Returns whether it
     // followed the edit.
@@ -165,6 +168,7 @@ private:
     qreal lineHeight_ = 16;
     qreal charWidth_ = 7;
     mutable qint64 laidOut_ = 0;
+    mutable qint64 piecesLaidOut_ = 0;
     QSizeF reportedSize_;
     // Where the background layout goes on: a document position, as blocks come and go.
     int backgroundFrom_ = 0;

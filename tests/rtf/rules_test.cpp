@@ -236,6 +236,34 @@ TEST(ReadingRuleLong, ParagraphBeyondTheLongest) {
     }
 }
 
+// A paragraph of more runs than the editor takes in one is broken before the run that would
+// pass the most; each run keeps its format and no character is lost.
+TEST(ReadingRuleLong, ParagraphOfTooManyRuns) {
+    constexpr int most = rtf::MostRuns;
+    QByteArray body;
+    const int runs = 2 * most + 3;
+    for (int i = 0; i < runs; ++i)
+        body += i % 2 ? "{\\b b}" : "a";
+    QTextDocument doc;
+    rtf::readRtf("{\\rtf1 " + body + "\\par next}", doc);
+    ASSERT_EQ(doc.blockCount(), 4);
+    const QString all = QStringLiteral("ab").repeated(most + 1) + u'a';
+    QString joined;
+    for (int i = 0; i < 3; ++i) {
+        const QTextBlock block = doc.findBlockByNumber(i);
+        EXPECT_EQ(block.length() - 1, i < 2 ? most : 3) << i;
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            EXPECT_EQ(fragment.charFormat().fontWeight() == QFont::Bold,
+                      fragment.text() == QStringLiteral("b"))
+                << i << " " << fragment.position();
+        }
+        joined += block.text();
+    }
+    EXPECT_EQ(joined, all);
+    EXPECT_EQ(doc.lastBlock().text(), QStringLiteral("next"));
+}
+
 // Far deeper than the saved group states go: formatting set beyond the cap still ends with the
 // outermost unsaved group, and nothing overflows.
 TEST(ReadingRuleDeep, NestingBeyondTheCap) {

@@ -1,5 +1,6 @@
 // The notes' layout: lines where Qt's own document layout puts them, edits that lay out only
 // what they touched, big notes shown without laying out the rest.
+#include "scratchpad/bignotes.h"
 #include "scratchpad/notesedit.h"
 #include "scratchpad/noteslayout.h"
 
@@ -408,6 +409,66 @@ TEST(NotesLayoutTest, LaysOutAVeryLongParagraphInPiecesAsQtWould) {
         expectSameLines(linesOf(*ours), linesOf(*fresh), 0);
         EXPECT_DOUBLE_EQ(notesLayout(*ours).documentSize().height(),
                          notesLayout(*fresh).documentSize().height());
+    }
+}
+
+// A paragraph of many runs is laid out in pieces whatever its length (Qt's own itemizing is
+// quadratic in the runs), with Qt's lines, and an edit lays out only the pieces around it.
+TEST(NotesLayoutTest, LaysOutAParagraphOfManyRunsInPiecesAsQtWould) {
+    QTextDocument qts;
+    QTextCursor cursor(&qts);
+    cursor.insertText(QStringLiteral("before"));
+    cursor.insertBlock();
+    QTextCharFormat plain;
+    for (int i = 0; i < 1500; ++i) {
+        QTextCharFormat own;
+        own.setForeground(QColor::fromRgb(QRgb(i * 2654435761u)));
+        if (i % 7 == 0) own.setFontPointSize(14);
+        cursor.insertText(i % 11 ? QStringLiteral("frost") : QStringLiteral("compost"), own);
+        cursor.insertText(QStringLiteral(" "), plain);
+    }
+    cursor.insertBlock();
+    cursor.insertText(QStringLiteral("after"));
+    const int paragraph = qts.findBlockByNumber(1).position();
+    ASSERT_LT(qts.findBlockByNumber(1).length(), bignotes::PiecedLongest);
+    qts.setPageSize(QSizeF(400, -1));
+    const std::unique_ptr<QTextDocument> ours = laidOutCopy(qts, 400);
+    EXPECT_TRUE(notesLayout(*ours).isPiecedAt(paragraph + 10));
+    EXPECT_GT(notesLayout(*ours).piecesLaidOut(), 2);
+    expectSameLines(linesOf(*ours), linesOf(qts), 0.5);
+
+    QTextCursor key(ours.get());
+    key.setPosition(paragraph + 5'000);
+    const qint64 pieces = notesLayout(*ours).piecesLaidOut();
+    key.insertText(QStringLiteral("x"));
+    EXPECT_LE(notesLayout(*ours).piecesLaidOut(), pieces + 3);
+    const std::unique_ptr<QTextDocument> fresh = laidOutCopy(*ours, 400);
+    expectSameLines(linesOf(*ours), linesOf(*fresh), 0);
+}
+
+// In one endless word, whose lines break anywhere, a key moves every line after it: the pieces
+// after the edit end where the old ones start, so a key lays out the pieces around it and not
+// the rest of the paragraph, and every character is still on a line.
+TEST(NotesLayoutTest, AKeyInAnEndlessWordLaysOutOnlyThePiecesAroundIt) {
+    QTextDocument document;
+    useNotesLayout(document);
+    document.setPageSize(QSizeF(300, -1));
+    QTextCursor cursor(&document);
+    cursor.insertText(QString(300'000, u'w'));
+    notesLayout(document).layOutAll();
+    for (const int at : {0, 150'000}) {
+        SCOPED_TRACE(at);
+        cursor.setPosition(at);
+        const qint64 pieces = notesLayout(document).piecesLaidOut();
+        cursor.insertText(QStringLiteral("x"));
+        EXPECT_LE(notesLayout(document).piecesLaidOut(), pieces + 4);
+        int next = 0;
+        for (const NotesLayout::Line& line : notesLayout(document).lines(document.firstBlock())) {
+            EXPECT_EQ(line.start, next);
+            EXPECT_LE(line.rect.width(), 300);
+            next = line.start + line.length;
+        }
+        EXPECT_EQ(next, document.firstBlock().length() - 1);
     }
 }
 
