@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPageLayout>
 #include <QPrinter>
@@ -60,7 +61,9 @@ PrintSetupDialog::PrintSetupDialog(QWidget* parent) : QDialog(parent) {
 
     auto* form = new QFormLayout(this);
     form->addRow(QStringLiteral("&Printer:"), printerBox);
-    form->addRow(QStringLiteral("&File:"), fileRow);
+    auto* fileLabel = new QLabel(QStringLiteral("&File:"), this);
+    fileLabel->setBuddy(fileEdit);
+    form->addRow(fileLabel, fileRow);
     form->addRow(QStringLiteral("P&aper:"), paperBox);
     form->addRow(QStringLiteral("Orientation:"), orientation);
     form->addRow(buttons);
