@@ -100,7 +100,7 @@ int layoutDpi(const QTextDocument& doc) {
 }
 
 // The job's title and page mode are set for one job only: the printer's settings belong to the
-// user. (A title left behind would also become the file name that Qt's print dialog proposes.)
+// user.
 class JobSettings {
 public:
     JobSettings(QPrinter& printer, const QString& title)

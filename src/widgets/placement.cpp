@@ -3,7 +3,6 @@
 #include <QWidget>
 
 #include <algorithm>
-#include <cstdlib>
 #include <limits>
 
 namespace placement {
