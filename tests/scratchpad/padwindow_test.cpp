@@ -118,10 +118,14 @@ TEST_F(PadWindowTest, FailuresReachTheErrorReportAndChangeNothing) {
 }
 
 // The user guide's row for a command of its File menu table, as plain text.
-QString guideRow(const QString& command) {
+QString guideHtml() {
     QFile file(QStringLiteral(ZARVEL_GUIDE));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << ZARVEL_GUIDE;
-    const QString html = QString::fromUtf8(file.readAll());
+    return QString::fromUtf8(file.readAll());
+}
+
+QString guideRow(const QString& command) {
+    const QString html = guideHtml();
     const QRegularExpression row(
         QStringLiteral("<tr><td>%1</td>(.*?)</tr>").arg(QRegularExpression::escape(command)),
         QRegularExpression::DotMatchesEverythingOption);
@@ -207,6 +211,10 @@ TEST_F(PadWindowTest, TheGuideSaysWhatTheFileCommandsDo) {
         dialogs.clear();
         c.does();
     }
+    // Nor does it say otherwise anywhere else.
+    const QString guide = QTextDocumentFragment::fromHtml(guideHtml()).toPlainText().simplified();
+    for (const char* wrong : {"without a question", "text is discarded", "changes are discarded"})
+        EXPECT_FALSE(guide.contains(QLatin1String(wrong))) << wrong;
 }
 
 TEST_F(PadWindowTest, EveryWayOfClosingAsksAboutUnsavedNotes) {
