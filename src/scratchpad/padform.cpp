@@ -13,16 +13,19 @@
 #include "shell/zarvelf.h"
 #include "widgets/dialogs.h"
 #include "widgets/finddialog.h"
+#include "widgets/placement.h"
 #include "widgets/speedbutton.h"
 #include "widgets/updown.h"
 
 #include <QAction>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalBlocker>
 
 #include <cmath>
@@ -91,6 +94,21 @@ void searchUnsuccessful(TForm1& form) {
 void focusEditor(TForm1& form) {
     form.activateWindow();
     form.editor->setFocus();
+}
+
+QRect onScreen(const QWidget& widget) {
+    return {widget.mapToGlobal(QPoint(0, 0)), widget.size()};
+}
+
+// A find or replace window opens below or beside the notes, clear of the calculator and of the
+// text it searches, wherever the main window stands now.
+void placeBesideNotes(TForm1& form, QWidget& dialog) {
+    if (dialog.isVisible() || !form.screen()) return;
+    const QRect calculator = onScreen(*form.display).united(onScreen(*form.GroupBox1));
+    const QRect frame = placement::besideNotes(form.frameGeometry(), onScreen(*form.edgroup),
+                                               calculator, placement::frameSize(dialog, form),
+                                               form.screen()->availableGeometry());
+    placement::moveFrame(dialog, frame, form);
 }
 
 } // namespace
@@ -260,10 +278,12 @@ void TForm1::editorEnter(QObject*) {
 }
 
 void TForm1::findeClick(QObject*) {
+    placeBesideNotes(*this, *finddlg);
     finddlg->Execute();
 }
 
 void TForm1::replaceeClick(QObject*) {
+    placeBesideNotes(*this, *replacedlg);
     replacedlg->Execute();
 }
 

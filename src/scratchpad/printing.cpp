@@ -9,8 +9,10 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTextOption>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -21,13 +23,17 @@ namespace {
 // rounds every font size to whole pixels of the device it is laid out for: at a screen's
 // 96 dpi 10 pt would print as 9.75 pt; at 1200 dpi the rounding cannot be seen.
 constexpr int LayoutDpi = 1200;
+// Qt's font metrics overflow past an ascent of 16,384 pixels (measured with Liberation Serif:
+// at 1200 dpi, 1000 pt lays out right and 1200 pt as a line 4,327 pixels high). A document with
+// larger sizes is laid out at a lower resolution, that keeps its largest size within this.
+constexpr double MaxLayoutPixels = 12000;
 // What a font size in pixels (the editor's own font) means on paper: pixels of a 96 dpi
 // screen, as the editor shows them and as CSS defines the pixel.
 constexpr double PixelsPerInch = 96;
 
-QImage layoutDevice() {
+QImage layoutDevice(int dpi) {
     QImage device(1, 1, QImage::Format_RGB32);
-    const int dotsPerMeter = int(std::lround(LayoutDpi / 0.0254));
+    const int dotsPerMeter = int(std::lround(dpi / 0.0254));
     device.setDotsPerMeterX(dotsPerMeter);
     device.setDotsPerMeterY(dotsPerMeter);
     return device;
@@ -81,8 +87,20 @@ void pixelSizesToPoints(QTextDocument& doc) {
     cursor.endEditBlock();
 }
 
+// The resolution the document is laid out at: LayoutDpi, or less for sizes that would overflow.
+int layoutDpi(const QTextDocument& doc) {
+    qreal largest = doc.defaultFont().pointSizeF();
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        largest = std::max(largest, block.charFormat().fontPointSize());
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            largest = std::max(largest, it.fragment().charFormat().fontPointSize());
+    }
+    return largest * LayoutDpi / 72 > MaxLayoutPixels ? int(MaxLayoutPixels * 72 / largest)
+                                                      : LayoutDpi;
+}
+
 // The job's title and page mode are set for one job only: the printer's settings belong to the
-// user. (A title left behind would also become the file name that Qt's print dialog proposes.)
+// user.
 class JobSettings {
 public:
     JobSettings(QPrinter& printer, const QString& title)
@@ -116,6 +134,29 @@ QString printerLabel(const QPrinter& printer) {
 
 } // namespace
 
+std::vector<qreal> pageTops(const QTextDocument& document, qreal pageHeight) {
+    // Every line of the laid out document, top and bottom; lines of table cells side by side
+    // share their heights, so they are taken in the order of their tops.
+    std::vector<std::pair<qreal, qreal>> lines;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        if (!layout || !block.isVisible()) continue;
+        const qreal top = layout->position().y();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            lines.emplace_back(top + line.y(), top + line.y() + line.height());
+        }
+    }
+    std::sort(lines.begin(), lines.end());
+    // A hair of tolerance: a line that ends exactly at the page's end fits.
+    const qreal slack = pageHeight * 1e-6;
+    std::vector<qreal> tops{0};
+    for (const auto& [top, bottom] : lines)
+        if (bottom > tops.back() + pageHeight + slack && top > tops.back() + slack)
+            tops.push_back(top);
+    return tops;
+}
+
 bool hasPrinter(const QPrinter& printer) {
     if (printer.outputFormat() == QPrinter::PdfFormat) return !printer.outputFileName().isEmpty();
     return !printer.printerName().isEmpty() && printer.isValid();
@@ -137,16 +178,16 @@ void printDocument(const QTextDocument& document, QPrinter& printer, const QStri
     }
 
     const QRect area = printableArea(printer);
-    const qreal scaleX = qreal(printer.logicalDpiX()) / LayoutDpi;
-    const qreal scaleY = qreal(printer.logicalDpiY()) / LayoutDpi;
-    const QSizeF page(area.width() / scaleX, area.height() / scaleY);
-    if (page.isEmpty()) throw PrintError(QStringLiteral("The page has no printable area"));
-
     // The clone is laid out for the page; the editor's document keeps its own layout.
-    QImage device = layoutDevice();
     const std::unique_ptr<QTextDocument> copy(document.clone());
     copy->setUndoRedoEnabled(false);
     pixelSizesToPoints(*copy);
+    const int dpi = layoutDpi(*copy);
+    QImage device = layoutDevice(dpi);
+    const qreal scaleX = qreal(printer.logicalDpiX()) / dpi;
+    const qreal scaleY = qreal(printer.logicalDpiY()) / dpi;
+    const QSizeF page(area.width() / scaleX, area.height() / scaleY);
+    if (page.isEmpty()) throw PrintError(QStringLiteral("The page has no printable area"));
     copy->documentLayout()->setPaintDevice(&device);
     copy->setUseDesignMetrics(true);
     copy->setDocumentMargin(0);
@@ -154,21 +195,26 @@ void printDocument(const QTextDocument& document, QPrinter& printer, const QStri
     QTextOption option = copy->defaultTextOption();
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     copy->setDefaultTextOption(option);
-    // A page height makes the layout move a line that would cross a page's end to the next.
-    copy->setPageSize(page);
-    const int pages = copy->pageCount();
+    // One long page: the pages are cut from it between lines (pageTops), not by Qt's layout,
+    // which places a line taller than the page above the page's top.
+    copy->setTextWidth(page.width());
+    copy->documentLayout()->documentSize(); // lays the whole clone out
+    const std::vector<qreal> tops = pageTops(*copy, page.height());
 
     const JobSettings job(printer, title);
     QPainter painter;
     if (!painter.begin(&printer)) cannotStart(printer);
     QAbstractTextDocumentLayout::PaintContext context;
     context.palette.setColor(QPalette::Text, Qt::black);
-    for (int index = 0; index < pages; ++index) {
+    for (std::size_t index = 0; index < tops.size(); ++index) {
         if (index > 0 && !printer.newPage()) {
             painter.end();
             throw PrintError(QStringLiteral("Printing failed on ") + printerLabel(printer));
         }
-        const QRectF view(0, index * page.height(), page.width(), page.height());
+        const qreal end = index + 1 < tops.size()
+                              ? std::min(tops[index] + page.height(), tops[index + 1])
+                              : tops[index] + page.height();
+        const QRectF view(0, tops[index], page.width(), end - tops[index]);
         painter.save();
         painter.translate(area.topLeft());
         painter.scale(scaleX, scaleY);

@@ -5,6 +5,8 @@
 #include <QRect>
 #include <QString>
 
+#include <vector>
+
 class QPrinter;
 class QTextDocument;
 
@@ -31,9 +33,14 @@ bool hasPrinter(const QPrinter& printer);
 // holds (Qt's own default margins are not the printer's).
 QRect printableArea(const QPrinter& printer);
 
+// Where each page begins in document, laid out on one long page, for pages pageHeight high: a
+// page ends before the first line that would cross its end, and that line begins the next. A
+// line taller than a page begins a page of its own and is cut at that page's end.
+std::vector<qreal> pageTops(const QTextDocument& document, qreal pageHeight);
+
 // Prints the whole of document on printer as one job titled title: a clone of the document is
 // laid out for the printable area, without margins, and printed page after page, each page
-// filled before the next. The document and the printer's settings stay as they were. Throws
-// PrintError, before anything is written, when there is no printer or its output cannot be
+// filled before the next (pageTops). The document and the printer's settings stay as they were.
+// Throws PrintError, before anything is written, when there is no printer or its output cannot be
 // started, and when the job fails.
 void printDocument(const QTextDocument& document, QPrinter& printer, const QString& title);

@@ -6,6 +6,14 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+
+namespace {
+
+constexpr int LayoutWidth = 325;
+
+} // namespace
+
 TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner) {
     setWindowTitle(QStringLiteral("About Zarvel Conversion Calculator"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -13,13 +21,14 @@ TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner) {
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(11);
     setFont(font);
-    setFixedSize(325, 264);
+    setFixedSize(LayoutWidth, 264);
 
     // A raised inner bevel inside a lowered outer one.
     Panel1 = new QFrame(this);
     Panel1->setGeometry(8, 8, 311, 203);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     auto* inner = new QFrame(Panel1);
+    inner->setObjectName(QStringLiteral("inner"));
     inner->setGeometry(1, 1, 309, 201);
     inner->setFrameStyle(QFrame::Panel | QFrame::Raised);
 
@@ -45,4 +54,14 @@ TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner) {
     OKButton->setDefault(true);
     OKButton->setFocus();
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TAboutBox::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    const int extra = std::max(0, width() - LayoutWidth);
+    Panel1->resize(311 + extra, 203);
+    if (auto* inner = Panel1->findChild<QFrame*>(QStringLiteral("inner")))
+        inner->resize(309 + extra, 201);
+    Image1->move(90 + extra / 2, 12);
+    OKButton->move(129 + extra / 2, 228);
 }

@@ -21,4 +21,9 @@ public:
 
     // Where comments go: the project's address, not a person's.
     static inline const QString ContactAddress = QStringLiteral("zarvel-feedback@example.org");
+
+protected:
+    // A box made wider than its layout (for its whole title) widens the panel and keeps the
+    // picture and the OK button centred.
+    void resizeEvent(QResizeEvent* event) override;
 };

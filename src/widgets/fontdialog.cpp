@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 namespace {
@@ -79,6 +80,9 @@ FontDialog::FontDialog(QWidget* parent) : QDialog(parent) {
         colourBox->addItem(swatch(QColor(c.rgb)), QString::fromLatin1(c.name), QColor(c.rgb));
     colourBox->addItem(QStringLiteral("Custom..."));
     colourBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    // Items drawn as a list's, not as a menu's: the menu style draws the current item in bold
+    // within the width of the box, which cut "Automatic" to "Aut...tic".
+    colourBox->setItemDelegate(new QStyledItemDelegate(colourBox));
 
     sample = new QLabel(QStringLiteral("AaBbYyZz"), this);
     sample->setObjectName(QStringLiteral("sample"));

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -32,19 +33,6 @@ std::optional<QString> HelpViewer::readGuide(const QString& path) {
     return text;
 }
 
-QRect HelpViewer::besideWindow(const QRect& owner, QSize size, const QRect& screen) {
-    size = size.boundedTo(screen.size());
-    int left;
-    if (screen.right() - owner.right() >= size.width())
-        left = owner.right() + 1;
-    else if (owner.left() - screen.left() >= size.width())
-        left = owner.left() - size.width();
-    else
-        left = screen.right() + 1 - size.width();
-    const int top = std::clamp(owner.top(), screen.top(), screen.bottom() + 1 - size.height());
-    return {QPoint(left, top), size};
-}
-
 void HelpViewer::showFile(const QString& path) {
     if (const std::optional<QString> html = readGuide(path)) {
         setSearchPaths({QFileInfo(path).absolutePath()});
@@ -58,4 +46,14 @@ void HelpViewer::showFile(const QString& path) {
                            "started from, beside the program, and in its installed data "
                            "folder.</p>")
                 .arg(name.toHtmlEscaped()));
+}
+
+void HelpViewer::keyPressEvent(QKeyEvent* event) {
+    const QKeyCombination key = event->keyCombination();
+    if (key == QKeyCombination(Qt::Key_Escape) ||
+        key == QKeyCombination(Qt::ControlModifier, Qt::Key_W)) {
+        close();
+        return;
+    }
+    QTextBrowser::keyPressEvent(event);
 }

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <QRect>
 #include <QTextBrowser>
 
 #include <optional>
 
 // The program's help window: a browser over one HTML help file. A file that cannot be found
-// or read is no error; the window says so itself.
+// or read is no error; the window says so itself. Escape and Ctrl+W close it.
 class HelpViewer : public QTextBrowser {
     Q_OBJECT
 public:
@@ -18,8 +17,7 @@ public:
     // UTF-8, or HTML in the encoding it declares, without control characters but white space.
     // An old binary help file of the same name is no guide.
     static std::optional<QString> readGuide(const QString& path);
-    // Where a help window of frame size goes: beside owner's frame on the right, else on the
-    // left, where screen has room; else at the screen's right edge, leaving the left of owner
-    // (the calculator) in view. Top-aligned with owner, always within screen.
-    static QRect besideWindow(const QRect& owner, QSize size, const QRect& screen);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };

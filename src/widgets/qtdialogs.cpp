@@ -3,21 +3,22 @@
 
 #include "widgets/fontdialog.h"
 #include "widgets/helpviewer.h"
+#include "widgets/placement.h"
+#include "widgets/printsetupdialog.h"
 
 #include <QAbstractButton>
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDialog>
-#include <QDialogButtonBox>
 #include <QFileDialog>
-#include <QGroupBox>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
-#include <QPageLayout>
-#include <QPrintDialog>
-#include <QPrintEngine>
 #include <QPrinter>
-#include <QPushButton>
 #include <QScreen>
+#include <QSpacerItem>
 #include <QtGlobal>
+
+#include <algorithm>
 
 namespace {
 
@@ -57,22 +58,55 @@ QMessageBox::Icon iconOf(unsigned flags) {
 
 } // namespace
 
-int QtDialogs::messageBox(const QString& text, const QString& caption, unsigned flags) {
-    QMessageBox box(iconOf(flags), caption, text, QMessageBox::NoButton, parent_);
+int titleWidth(const QString& title) {
+    // The frame's icon and its minimise, maximise and close buttons, with their gaps.
+    constexpr int FrameButtons = 136;
+    QFont font = QApplication::font();
+    font.setBold(true);
+    if (font.pointSizeF() < 11) font.setPointSizeF(11);
+    return QFontMetrics(font).horizontalAdvance(title) + FrameButtons;
+}
+
+void fitTitle(QWidget& window) {
+    const int width = titleWidth(window.windowTitle());
+    if (auto* box = qobject_cast<QMessageBox*>(&window)) {
+        // The box sets its own fixed size from its layout's minimum at each showing.
+        if (auto* grid = qobject_cast<QGridLayout*>(box->layout()))
+            grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
+                          grid->rowCount(), 0, 1, grid->columnCount());
+        return;
+    }
+    if (window.minimumWidth() == window.maximumWidth()) {
+        if (window.width() < width) window.setFixedWidth(width);
+        return;
+    }
+    window.setMinimumWidth(std::max(window.minimumWidth(), width));
+}
+
+std::unique_ptr<QMessageBox> QtDialogs::makeMessageBox(const QString& text, const QString& caption,
+                                                       unsigned flags, QWidget* parent) {
+    auto box =
+        std::make_unique<QMessageBox>(iconOf(flags), caption, text, QMessageBox::NoButton, parent);
     // A message such as "Cannot open file <a>.rtf" must show as written.
-    box.setTextFormat(Qt::PlainText);
-    const std::vector<int> answers = answersOf(flags);
-    for (int answer : answers)
-        box.addButton(standardButtonOf(answer));
-    box.setDefaultButton(standardButtonOf(defaultAnswer(flags)));
-    box.exec();
-    const QMessageBox::StandardButton pressed = box.standardButton(box.clickedButton());
-    for (int answer : answers)
+    box->setTextFormat(Qt::PlainText);
+    for (int answer : answersOf(flags))
+        box->addButton(standardButtonOf(answer));
+    box->setDefaultButton(standardButtonOf(defaultAnswer(flags)));
+    fitTitle(*box);
+    return box;
+}
+
+int QtDialogs::messageBox(const QString& text, const QString& caption, unsigned flags) {
+    const std::unique_ptr<QMessageBox> box = makeMessageBox(text, caption, flags, parent_);
+    box->exec();
+    const QMessageBox::StandardButton pressed = box->standardButton(box->clickedButton());
+    for (int answer : answersOf(flags))
         if (standardButtonOf(answer) == pressed) return answer;
     return IDCANCEL;
 }
 
 int QtDialogs::execModal(QDialog& dialog) {
+    fitTitle(dialog);
     return dialog.exec();
 }
 
@@ -84,12 +118,11 @@ void QtDialogs::showHelp(const QString& path) {
         help_ = viewer;
         // Beside the main window, so that the guide can be read while the window is used.
         if (parent_ && parent_->screen()) {
-            const QSize decoration = parent_->frameGeometry().size() - parent_->size();
+            const QSize frameSize = placement::frameSize(*viewer, *parent_);
             const QRect frame =
-                HelpViewer::besideWindow(parent_->frameGeometry(), viewer->size() + decoration,
-                                         parent_->screen()->availableGeometry());
-            viewer->resize(frame.size() - decoration);
-            viewer->move(frame.topLeft());
+                placement::besideWindow(parent_->window()->frameGeometry(), frameSize,
+                                        parent_->screen()->availableGeometry());
+            placement::moveFrame(*viewer, frame, *parent_);
         }
     }
     viewer->showFile(path);
@@ -98,93 +131,13 @@ void QtDialogs::showHelp(const QString& path) {
     viewer->activateWindow();
 }
 
-namespace {
-
-// What the print dialog may change on its printer. Qt's dialog switches the printer as soon as
-// another entry of its list is picked (measured: picking "Print to File (PDF)" and cancelling
-// left a CUPS printer turned into a PDF printer without a file); these are put back then.
-class PrinterSettings {
-public:
-    explicit PrinterSettings(const QPrinter& printer)
-        : format_(printer.outputFormat()), name_(printer.printerName()),
-          file_(printer.outputFileName()), layout_(printer.pageLayout()),
-          copies_(printer.copyCount()), collate_(printer.collateCopies()),
-          duplex_(printer.duplex()), colour_(printer.colorMode()), order_(printer.pageOrder()) {}
-
-    void restore(QPrinter& printer) const {
-        if (format_ == QPrinter::NativeFormat) {
-            printer.setOutputFileName(file_);
-            printer.setOutputFormat(QPrinter::NativeFormat);
-            printer.setPrinterName(name_);
-        } else {
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            // Not setOutputFileName: an empty name would switch the printer to NativeFormat.
-            printer.printEngine()->setProperty(QPrintEngine::PPK_OutputFileName, file_);
-        }
-        printer.setPageLayout(layout_);
-        printer.setCopyCount(copies_);
-        printer.setCollateCopies(collate_);
-        printer.setDuplex(duplex_);
-        printer.setColorMode(colour_);
-        printer.setPageOrder(order_);
-    }
-
-private:
-    QPrinter::OutputFormat format_;
-    QString name_, file_;
-    QPageLayout layout_;
-    int copies_;
-    bool collate_;
-    QPrinter::DuplexMode duplex_;
-    QPrinter::ColorMode colour_;
-    QPrinter::PageOrder order_;
-};
-
-// Hides the margin fields of the page set-up that the print dialog's Properties button shows,
-// while that dialog runs: Print lays the notes out over the printer's whole printable area,
-// whatever margins they would hold. Found by Qt's object names; without them nothing is hidden.
-class HidePageMargins : public QObject {
-public:
-    explicit HidePageMargins(QDialog& dialog) : dialog_(dialog) {
-        QCoreApplication::instance()->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject* object, QEvent* event) override {
-        if (event->type() != QEvent::Show || !object->isWidgetType()) return false;
-        auto* window = static_cast<QWidget*>(object);
-        if (!window->isWindow() || !isInside(window)) return false;
-        if (auto* margin = window->findChild<QWidget*>(QStringLiteral("topMargin")))
-            if (auto* box = qobject_cast<QGroupBox*>(margin->parentWidget())) box->hide();
-        return false;
-    }
-
-private:
-    bool isInside(const QObject* object) const {
-        for (; object; object = object->parent())
-            if (object == &dialog_) return true;
-        return false;
-    }
-
-    QDialog& dialog_;
-};
-
-} // namespace
-
 bool QtDialogs::printSetup(QPrinter& printer) {
-    // Qt's print dialog, the one that lists the CUPS printers and the PDF file printer, shown
-    // as a set-up dialog: it confirms a choice and prints nothing, and offers no page range or
-    // selection, since Print always prints the whole document.
-    const PrinterSettings before(printer);
-    QPrintDialog dialog(&printer, parent_);
-    dialog.setWindowTitle(QStringLiteral("Print Setup"));
-    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
-    for (QDialogButtonBox* buttons : dialog.findChildren<QDialogButtonBox*>())
-        if (QPushButton* confirm = buttons->button(QDialogButtonBox::Ok))
-            confirm->setText(QStringLiteral("OK"));
-    HidePageMargins hideMargins(dialog);
-    if (dialog.exec() == QDialog::Accepted) return true;
-    before.restore(printer);
-    return false;
+    PrintSetupDialog dialog(parent_);
+    dialog.setFrom(printer);
+    fitTitle(dialog);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    dialog.applyTo(printer);
+    return true;
 }
 
 namespace {
@@ -217,6 +170,7 @@ std::optional<QString> QtDialogs::saveFileName(const FileDialogRequest& request)
 std::optional<FontChoice> QtDialogs::chooseFont(const FontChoice& font) {
     FontDialog dialog(parent_);
     dialog.setChoice(font);
+    fitTitle(dialog);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.choice();
 }

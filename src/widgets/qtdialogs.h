@@ -5,6 +5,18 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <memory>
+
+class QMessageBox;
+
+// The width a window needs for its whole title on a desktop's frame: the title in a bold face
+// of at least 11 points (the title fonts of the common window managers are no larger), and
+// room for the frame's icon and buttons. Qt's message box leaves only 50 pixels for them.
+int titleWidth(const QString& title);
+// Makes window, before it is shown, at least titleWidth(its title) wide: a window of a fixed
+// size keeps its height, a message box grows its layout.
+void fitTitle(QWidget& window);
+
 // The real dialogs: Qt message boxes, application modal, over parentWindow.
 class QtDialogs : public Dialogs {
 public:
@@ -12,6 +24,9 @@ public:
     void setParentWindow(QWidget* parentWindow) { parent_ = parentWindow; }
 
     int messageBox(const QString& text, const QString& caption, unsigned flags) override;
+    // The box messageBox shows, made but not shown.
+    static std::unique_ptr<QMessageBox> makeMessageBox(const QString& text, const QString& caption,
+                                                       unsigned flags, QWidget* parent);
     int execModal(QDialog& dialog) override;
     void showHelp(const QString& path) override;
     bool printSetup(QPrinter& printer) override;

@@ -3,12 +3,16 @@
 #include "tests/shell/windowfixture.h"
 
 #include "widgets/finddialog.h"
+#include "widgets/placement.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -258,6 +262,34 @@ TEST_F(PadSearchTest, DialogsKeepTheirTextsAndOptionsWhileTheEditorStaysUsable) 
     driver->choose(form->replacee);
     EXPECT_EQ(replace.FindText(), "two");
     EXPECT_EQ(replace.ReplaceText(), "three");
+}
+
+TEST_F(PadSearchTest, TheDialogsOpenClearOfTheCalculatorAndTheNotes) {
+    const auto onScreen = [](const QWidget* w) {
+        return QRect(w->mapToGlobal(QPoint()), w->size());
+    };
+    const QRect screen = form->screen()->availableGeometry();
+    // The window at the screen's top left leaves room below it; at its bottom right, none
+    // below or on its right.
+    for (const QPoint corner :
+         {screen.topLeft(), screen.bottomRight() - QPoint(form->frameGeometry().width(),
+                                                          form->frameGeometry().height())}) {
+        form->move(corner);
+        for (QAction* command : {form->finde, form->replacee}) {
+            driver->choose(command);
+            QDialog* dialog =
+                command == form->finde ? static_cast<QDialog*>(form->finddlg) : form->replacedlg;
+            ASSERT_TRUE(dialog->isVisible());
+            const QRect notes = onScreen(form->edgroup);
+            const QRect calculator = onScreen(form->display).united(onScreen(form->GroupBox1));
+            EXPECT_EQ(dialog->frameGeometry(),
+                      placement::besideNotes(form->frameGeometry(), notes, calculator,
+                                             dialog->frameGeometry().size(), screen));
+            EXPECT_FALSE(dialog->frameGeometry().intersects(notes));
+            EXPECT_FALSE(dialog->frameGeometry().intersects(calculator));
+            dialog->close();
+        }
+    }
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "scratchpad/padform.h"
 #include "scratchpad/recovery.h"
 #include "widgets/finddialog.h"
+#include "widgets/qtdialogs.h"
 #include "widgets/speedbutton.h"
 
 #include <QAction>
@@ -16,13 +17,20 @@
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QDir>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextEdit>
+#include <QTimer>
+
+#include <functional>
+#include <optional>
 
 namespace {
 
@@ -107,6 +115,106 @@ TEST_F(PadWindowTest, FailuresReachTheErrorReportAndChangeNothing) {
     EXPECT_EQ(textOf(path("draft.rtf")), "draft");
     EXPECT_FALSE(modified());
     EXPECT_EQ(form->edgroup->title(), "Editor:");
+}
+
+// The user guide's row for a command of its File menu table, as plain text.
+QString guideHtml() {
+    QFile file(QStringLiteral(ZARVEL_GUIDE));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << ZARVEL_GUIDE;
+    return QString::fromUtf8(file.readAll());
+}
+
+QString guideRow(const QString& command) {
+    const QString html = guideHtml();
+    const QRegularExpression row(
+        QStringLiteral("<tr><td>%1</td>(.*?)</tr>").arg(QRegularExpression::escape(command)),
+        QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch match = row.match(html);
+    EXPECT_TRUE(match.hasMatch()) << command.toStdString();
+    return QTextDocumentFragment::fromHtml(match.captured(1)).toPlainText().simplified();
+}
+
+// What the guide says Open, Save As and Close do about unsaved notes and existing files, each
+// statement beside what the command does.
+TEST_F(PadWindowTest, TheGuideSaysWhatTheFileCommandsDo) {
+    const QString notes = path("notes.rtf");
+    writeFile(notes, "{\\rtf1 Saved notes}");
+    const struct {
+        const char* command;
+        const char* says;
+        std::function<void()> does;
+    } cases[] = {
+        {"Open...", "With unsaved changes it first asks \"Save changes to ... ?\"",
+         [&] {
+             type("draft");
+             dialogs.queue(DialogAnswer::cancel());
+             form->opene->trigger();
+             ASSERT_EQ(dialogs.calls().size(), 1u);
+             EXPECT_EQ(dialogs.calls()[0].text, "Save changes to untitled.rtf ?");
+         }},
+        {"Open...", "Cancel (or a save that is cancelled or fails) keeps the document as it is",
+         [&] {
+             type("draft");
+             dialogs.queue({DialogAnswer::yes(), DialogAnswer::cancel()});
+             form->opene->trigger();
+             EXPECT_EQ(form->editor->toPlainText(), "draft");
+             EXPECT_TRUE(modified());
+         }},
+        {"Open...", "No discards them",
+         [&] {
+             type("draft");
+             dialogs.queue({DialogAnswer::no(), DialogAnswer::open(notes)});
+             form->opene->trigger();
+             EXPECT_EQ(form->editor->toPlainText(), "Saved notes");
+         }},
+        {"Save As...", "If a file of that name exists, the dialog asks before it is replaced.",
+         [&] {
+             // The program's save dialog, on screen, asks before an existing file is replaced.
+             QtDialogs real;
+             std::optional<bool> asks;
+             QTimer::singleShot(0, qApp, [&asks] {
+                 if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                     asks = !dialog->testOption(QFileDialog::DontConfirmOverwrite) &&
+                            dialog->acceptMode() == QFileDialog::AcceptSave;
+                     dialog->reject();
+                 }
+             });
+             real.saveFileName({"Save As", ScratchpadDocument::Filter, notes, "rtf"});
+             EXPECT_EQ(asks, true);
+             // Save As takes the name from that dialog, asking nothing more itself.
+             type("draft");
+             dialogs.queue(DialogAnswer::save(notes));
+             form->savease->trigger();
+             ASSERT_EQ(dialogs.calls().size(), 1u);
+             EXPECT_EQ(dialogs.calls()[0].kind, Dialogs::Kind::Save);
+             EXPECT_EQ(textOf(notes), "draft");
+         }},
+        {"Close",
+         "If you cancel the name dialog, or the save fails, the text stays in the "
+         "Scratchpad.",
+         [&] {
+             type("draft");
+             dialogs.queue(DialogAnswer::cancel());
+             form->closee->trigger();
+             dialogs.queue(DialogAnswer::save(path("no/such/folder.rtf")));
+             form->closee->trigger();
+             EXPECT_EQ(dialogs.errorReports().size(), 1);
+             EXPECT_EQ(form->editor->toPlainText(), "draft");
+             EXPECT_TRUE(modified());
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.command) + ": " + c.says);
+        EXPECT_TRUE(guideRow(QString::fromLatin1(c.command)).contains(QString::fromLatin1(c.says)));
+        QFile::remove(settingsFile());
+        start();
+        dialogs.clear();
+        c.does();
+    }
+    // Nor does it say otherwise anywhere else.
+    const QString guide = QTextDocumentFragment::fromHtml(guideHtml()).toPlainText().simplified();
+    for (const char* wrong : {"without a question", "text is discarded", "changes are discarded"})
+        EXPECT_FALSE(guide.contains(QLatin1String(wrong))) << wrong;
 }
 
 TEST_F(PadWindowTest, EveryWayOfClosingAsksAboutUnsavedNotes) {

@@ -2,11 +2,14 @@
 
 // What a printed PDF holds, read back with poppler's tools (Debian's poppler-utils, which
 // scripts/setup.sh installs): its information, its text page by page, its words with their
-// boxes in points from the page's top-left corner.
+// boxes in points from the page's top-left corner, a page as a picture.
 
+#include <QDir>
+#include <QImage>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
@@ -90,6 +93,20 @@ inline std::vector<Word> words(const QString& file, std::vector<Page>* sizes = n
     }
     EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
     return found;
+}
+
+// Page number page (from 1) drawn in grey at one pixel a point, by cairo: poppler's own
+// renderer leaves out glyphs of some hundreds of points, and pdftotext a character whose base
+// line is off the page, however much of it is on the page.
+inline QImage pageImage(const QString& file, int page) {
+    QTemporaryDir dir;
+    const QString prefix = QDir(dir.path()).filePath(QStringLiteral("page"));
+    const QString number = QString::number(page);
+    run(QStringLiteral("pdftocairo"),
+        {QStringLiteral("-png"), QStringLiteral("-gray"), QStringLiteral("-r"),
+         QStringLiteral("72"), QStringLiteral("-f"), number, QStringLiteral("-l"), number,
+         QStringLiteral("-singlefile"), file, prefix});
+    return QImage(prefix + QStringLiteral(".png"));
 }
 
 } // namespace pdf

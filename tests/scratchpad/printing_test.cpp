@@ -194,6 +194,42 @@ TEST_F(PrintingTest, AWordLongerThanTheLineIsPrintedWhole) {
     EXPECT_TRUE(text.contains("end"));
 }
 
+TEST_F(PrintingTest, ALineTallerThanThePageHasAPageOfItsOwnFromItsTop) {
+    // The largest size the tools take: a line of it is twice as tall as the paper.
+    QTextCursor cursor(editor.document());
+    cursor.insertText(QStringLiteral("Before"));
+    cursor.insertBlock();
+    QTextCharFormat huge;
+    huge.setFontPointSize(1638);
+    cursor.insertText(QStringLiteral("X"), huge);
+    cursor.insertBlock();
+    cursor.insertText(QStringLiteral("After"), QTextCharFormat());
+    toFile("tall.pdf");
+    printDocument(*editor.document(), printer, "untitled.rtf");
+
+    // Three pages: the tall line has the second to itself. Its character's base line is below
+    // that page's end, so pdftotext, which leaves such characters out, finds nothing there; the
+    // page's picture shows the character from near its top down to its end, where it is cut.
+    EXPECT_EQ(pdf::pageTexts(path("tall.pdf")), (QStringList{"Before", "", "After"}));
+    for (const pdf::Word& w : pdf::words(path("tall.pdf")))
+        EXPECT_NEAR(w.yMin, 0, 1) << w.text.toStdString() << " starts its page";
+    const QImage page = pdf::pageImage(path("tall.pdf"), 2);
+    ASSERT_FALSE(page.isNull());
+    int firstInked = -1, lastInked = -1;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            if (qGray(page.pixel(x, y)) < 128) {
+                if (firstInked < 0) firstInked = y;
+                lastInked = y;
+                break;
+            }
+    // The line's top is the page's: the X begins inside its upper half, below the white of its
+    // line above the capital (nothing of it cut at the top) and runs down to the page's end.
+    EXPECT_GT(firstInked, 0);
+    EXPECT_LT(firstInked, page.height() / 2);
+    EXPECT_EQ(lastInked, page.height() - 1);
+}
+
 TEST_F(PrintingTest, TheDocumentIsNotChanged) {
     numbered(120);
     QTextCursor cursor(editor.document());

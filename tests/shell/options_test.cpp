@@ -4,12 +4,14 @@
 #include "tests/shell/windowfixture.h"
 #include "widgets/helpviewer.h"
 #include "widgets/hints.h"
+#include "widgets/qtdialogs.h"
 #include "widgets/speedbutton.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -210,6 +212,18 @@ TEST_F(StartupTest, AboutBoxShowsTheProductModally) {
     ASSERT_EQ(dialogs.calls().size(), 1u);
     EXPECT_EQ(dialogs.calls().front().kind, Dialogs::Kind::Modal);
     EXPECT_EQ(dialogs.calls().front().caption, "About Zarvel Conversion Calculator");
+}
+
+TEST_F(StartupTest, AboutBoxIsWideEnoughForItsTitle) {
+    // As QtDialogs shows it: widened for its title, the panel along it, picture and OK centred.
+    TAboutBox box(nullptr);
+    fitTitle(box);
+    box.show();
+    EXPECT_GE(box.width(), titleWidth(box.windowTitle()));
+    EXPECT_EQ(box.height(), 264);
+    EXPECT_EQ(box.Panel1->geometry().right(), box.width() - 7);
+    EXPECT_NEAR(box.Image1->geometry().center().x() + 8 - box.width() / 2.0, 155 - 162.5, 1);
+    EXPECT_NEAR(box.OKButton->geometry().center().x() - box.width() / 2.0, 166 - 162.5, 1);
 }
 
 TEST_F(StartupTest, HelpOpensTheGuideFromAnyFocusedControl) {

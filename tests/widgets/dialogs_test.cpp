@@ -1,6 +1,9 @@
 #include "common/apperror.h"
 #include "tests/support/scripteddialogs.h"
 #include "widgets/dialogs.h"
+#include "widgets/finddialog.h"
+#include "widgets/fontdialog.h"
+#include "widgets/printsetupdialog.h"
 #include "widgets/qtdialogs.h"
 
 #include <QAbstractButton>
@@ -12,9 +15,10 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPageLayout>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -229,12 +233,12 @@ TEST(QtDialogs, FileDialogsOfferEachFilterOfTheList) {
     }
 }
 
-// Acts on Qt's print dialog when the next event loop turn shows it.
-void onPrintDialog(std::function<void(QPrintDialog&)> act) {
+// Acts on the Print Setup dialog when the next event loop turn shows it.
+void onPrintSetup(std::function<void(PrintSetupDialog&)> act) {
     QTimer::singleShot(0, qApp, [act] {
-        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        auto* dialog = qobject_cast<PrintSetupDialog*>(QApplication::activeModalWidget());
         if (!dialog) {
-            ADD_FAILURE() << "no print dialog shown";
+            ADD_FAILURE() << "no print set-up dialog shown";
             if (QWidget* other = QApplication::activeModalWidget()) other->close();
             return;
         }
@@ -242,24 +246,26 @@ void onPrintDialog(std::function<void(QPrintDialog&)> act) {
     });
 }
 
-TEST(QtDialogs, PrintSetupIsQtsPrintDialogConfirmingAChoice) {
+TEST(QtDialogs, PrintSetupConfirmsAPrinterPaperAndOrientation) {
     QPrinter printer(QPrinter::HighResolution);
     QtDialogs dialogs;
     QString title;
     QStringList buttons;
-    bool pdfListed = false;
-    onPrintDialog([&](QPrintDialog& dialog) {
+    bool pdfListed = false, okWithoutFile = true;
+    onPrintSetup([&](PrintSetupDialog& dialog) {
         title = dialog.windowTitle();
         for (QDialogButtonBox* box : dialog.findChildren<QDialogButtonBox*>())
             for (QAbstractButton* button : box->buttons())
                 buttons << button->text();
-        auto* list = dialog.findChild<QComboBox*>("printers");
-        auto* file = dialog.findChild<QLineEdit*>("filename");
-        if (!list || !file) return dialog.reject();
-        pdfListed = list->findText("Print to File (PDF)") >= 0;
-        list->setCurrentIndex(list->findText("Print to File (PDF)"));
-        file->setText("/tmp/chosen.pdf");
-        dialog.accept();
+        pdfListed = dialog.printerBox->findText(PrintSetupDialog::PdfEntry) >= 0;
+        dialog.printerBox->setCurrentIndex(dialog.printerBox->findText(PrintSetupDialog::PdfEntry));
+        dialog.fileEdit->clear();
+        okWithoutFile = dialog.okButton->isEnabled();
+        dialog.fileEdit->setText("/tmp/chosen.pdf");
+        dialog.paperBox->setCurrentIndex(
+            dialog.paperBox->findData(QVariant::fromValue(QPageSize::A5)));
+        dialog.landscape->setChecked(true);
+        dialog.okButton->click();
     });
     EXPECT_TRUE(dialogs.printSetup(printer));
     EXPECT_EQ(title, "Print Setup");
@@ -267,56 +273,48 @@ TEST(QtDialogs, PrintSetupIsQtsPrintDialogConfirmingAChoice) {
     EXPECT_TRUE(buttons.contains("OK"));
     EXPECT_FALSE(buttons.contains("&Print"));
     EXPECT_TRUE(pdfListed);
+    EXPECT_FALSE(okWithoutFile);
     EXPECT_EQ(printer.outputFormat(), QPrinter::PdfFormat);
     EXPECT_EQ(printer.outputFileName(), "/tmp/chosen.pdf");
+    EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::A5);
+    EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
 }
 
-TEST(QtDialogs, PrintSetupOffersPaperAndOrientationButNoMargins) {
-    // Print always uses the whole printable area: margins there would do nothing.
+TEST(QtDialogs, PrintSetupOffersOnlyWhatPrintHonours) {
+    // Print always prints the whole document once over the whole printable area: a page range,
+    // copies or margins there would do nothing.
+    PrintSetupDialog dialog;
     QPrinter printer(QPrinter::HighResolution);
-    QtDialogs dialogs;
-    bool marginsShown = true, orientationShown = false, paperShown = false;
-    onPrintDialog([&](QPrintDialog& dialog) {
-        auto* properties = dialog.findChild<QPushButton*>("properties");
-        if (!properties) return dialog.reject();
-        QTimer::singleShot(0, qApp, [&] {
-            QWidget* page = QApplication::activeModalWidget();
-            if (!page || page == &dialog) return dialog.reject();
-            const auto shown = [page](const char* name) {
-                QWidget* field = page->findChild<QWidget*>(name);
-                return field && field->isVisibleTo(page);
-            };
-            marginsShown = shown("topMargin") || shown("leftMargin");
-            orientationShown = shown("landscape");
-            paperShown = shown("pageSizeCombo");
-            page->close();
-            dialog.reject();
-        });
-        properties->click();
-    });
-    EXPECT_FALSE(dialogs.printSetup(printer));
-    EXPECT_FALSE(marginsShown);
-    EXPECT_TRUE(orientationShown);
-    EXPECT_TRUE(paperShown);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName("/tmp/shown.pdf");
+    dialog.setFrom(printer);
+    dialog.show();
+    EXPECT_TRUE(dialog.findChildren<QSpinBox*>().isEmpty());
+    EXPECT_TRUE(dialog.findChildren<QAbstractSpinBox*>().isEmpty());
+    EXPECT_EQ(dialog.printerBox->currentText(), PrintSetupDialog::PdfEntry);
+    EXPECT_EQ(dialog.fileEdit->text(), "/tmp/shown.pdf");
+    EXPECT_GE(dialog.paperBox->count(), 4);
+    // Every control shown; the dialog no larger than they need.
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{dialog.printerBox, dialog.fileEdit, dialog.paperBox,
+                                         dialog.portrait, dialog.landscape, dialog.okButton})
+        EXPECT_TRUE(control->isVisible());
+    EXPECT_EQ(dialog.size(), dialog.sizeHint());
 }
 
-TEST(QtDialogs, CancellingPrintSetupPutsThePrinterBack) {
+TEST(QtDialogs, CancellingPrintSetupKeepsThePrinter) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName("/tmp/kept.pdf");
     printer.setPageSize(QPageSize(QPageSize::A5));
     printer.setPageOrientation(QPageLayout::Landscape);
-    printer.setCopyCount(2);
     const QPageLayout layout = printer.pageLayout();
     QtDialogs dialogs;
-    onPrintDialog([&printer](QPrintDialog& dialog) {
-        // What Qt's dialog does at once when another entry of its list is picked (measured
-        // with a CUPS printer: it becomes a PDF printer without a file), and more.
-        printer.setOutputFileName(QString());
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setPageSize(QPageSize(QPageSize::Letter));
-        printer.setPageOrientation(QPageLayout::Portrait);
-        printer.setCopyCount(1);
+    onPrintSetup([](PrintSetupDialog& dialog) {
+        dialog.fileEdit->setText("/tmp/other.pdf");
+        dialog.paperBox->setCurrentIndex(
+            dialog.paperBox->findData(QVariant::fromValue(QPageSize::Letter)));
+        dialog.portrait->setChecked(true);
         dialog.reject();
     });
     EXPECT_FALSE(dialogs.printSetup(printer));
@@ -324,18 +322,47 @@ TEST(QtDialogs, CancellingPrintSetupPutsThePrinterBack) {
     EXPECT_EQ(printer.outputFileName(), "/tmp/kept.pdf");
     EXPECT_TRUE(printer.pageLayout().isEquivalentTo(layout));
     EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
-    EXPECT_EQ(printer.copyCount(), 2);
 
-    // A printer without a file stays one (an empty name must not make it a system printer).
+    // A printer without a file stays one.
     QPrinter none(QPrinter::HighResolution);
     ASSERT_EQ(none.outputFormat(), QPrinter::PdfFormat);
-    onPrintDialog([&none](QPrintDialog& dialog) {
-        none.setOutputFileName("/tmp/picked.pdf");
+    onPrintSetup([](PrintSetupDialog& dialog) {
+        dialog.fileEdit->setText("/tmp/picked.pdf");
         dialog.reject();
     });
     EXPECT_FALSE(dialogs.printSetup(none));
     EXPECT_EQ(none.outputFormat(), QPrinter::PdfFormat);
     EXPECT_EQ(none.outputFileName(), "");
+}
+
+// Each message box and dialog of the program is wide enough for its whole title on a desktop's
+// frame, as the window manager draws it.
+TEST(QtDialogs, EveryDialogIsWideEnoughForItsTitle) {
+    FontDialog font;
+    PrintSetupDialog printSetup;
+    TFindDialog find(nullptr);
+    TReplaceDialog replace(nullptr);
+    const auto unsuccessful = QtDialogs::makeMessageBox(
+        "Search Unsuccessful.", "Result of FindText", Dialogs::MB_OK, nullptr);
+    const auto error = QtDialogs::makeMessageBox("Floating point overflow.", "Zarvel Converter",
+                                                 Dialogs::MB_OK | Dialogs::MB_ICONERROR, nullptr);
+    const auto question = QtDialogs::makeMessageBox(
+        "Save changes to untitled.rtf ?", "Confirmation", Dialogs::MB_YESNOCANCEL, nullptr);
+    for (QWidget* dialog : std::initializer_list<QWidget*>{&font, &printSetup})
+        fitTitle(*dialog);
+    for (QWidget* dialog :
+         std::initializer_list<QWidget*>{unsuccessful.get(), error.get(), question.get(), &font,
+                                         &printSetup, &find, &replace}) {
+        dialog->show();
+        const QString title = dialog->windowTitle();
+        EXPECT_GE(dialog->width(), titleWidth(title)) << title.toStdString();
+        dialog->close();
+    }
+    // The room for the frame's icon and buttons comes on top of the title's text in bold.
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    EXPECT_GT(titleWidth("Result of FindText"),
+              QFontMetrics(bold).horizontalAdvance("Result of FindText") + 100);
 }
 
 } // namespace

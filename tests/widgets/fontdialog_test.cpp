@@ -4,6 +4,7 @@
 #include "widgets/fontdialog.h"
 #include "widgets/qtdialogs.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -91,6 +93,28 @@ TEST(FontDialog, OffersTheSixteenColoursAndAutomatic) {
     dialog.setChoice({"Times New Roman", 8, false, false, false, false, QColor(4, 5, 6)});
     EXPECT_EQ(dialog.colourBox->count(), 19) << "one custom row, reused";
     EXPECT_EQ(dialog.choice().colour, QColor(4, 5, 6));
+}
+
+TEST(FontDialog, TheColourListShowsEveryNameWhole) {
+    FontDialog dialog;
+    dialog.show();
+    QComboBox* box = dialog.colourBox;
+    box->showPopup();
+    QAbstractItemView* list = box->view();
+    ASSERT_TRUE(list->isVisible());
+    // Drawn as a list's items (a menu's current item is bold and was cut to "Aut...tic"), each
+    // as wide as it needs at most.
+    EXPECT_TRUE(qobject_cast<QStyledItemDelegate*>(box->itemDelegate()));
+    for (int row = 0; row < box->count(); ++row) {
+        QStyleOptionViewItem option;
+        option.initFrom(list);
+        option.decorationSize = box->iconSize();
+        option.features |= QStyleOptionViewItem::HasDecoration;
+        const QModelIndex index = box->model()->index(row, 0);
+        EXPECT_LE(list->itemDelegate()->sizeHint(option, index).width(), list->viewport()->width())
+            << box->itemText(row).toStdString();
+    }
+    box->hidePopup();
 }
 
 TEST(FontDialog, ASizeRtfCannotHoldCannotBeConfirmed) {

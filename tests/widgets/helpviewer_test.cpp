@@ -1,9 +1,13 @@
 #include "widgets/dialogs.h"
 #include "widgets/helpviewer.h"
+#include "widgets/placement.h"
 #include "widgets/qtdialogs.h"
 
 #include <QFile>
+#include <QPointer>
+#include <QScreen>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -52,22 +56,6 @@ TEST(ReadGuide, AMissingFileIsNoGuide) {
     EXPECT_FALSE(HelpViewer::readGuide(QStringLiteral("/proc/no/brimola.hlp")));
 }
 
-TEST(HelpWindow, GoesBesideTheOwnerWhereTheScreenHasRoom) {
-    const QRect wide(0, 0, 1920, 1080), small(0, 0, 1024, 768);
-    const struct {
-        const char* name;
-        QRect owner, screen, expected;
-    } cases[] = {
-        {"right", {400, 200, 520, 470}, wide, {920, 200, 640, 560}},
-        {"left when the right is short", {1000, 200, 520, 470}, wide, {360, 200, 640, 560}},
-        {"screen's right edge otherwise", {318, 149, 506, 470}, small, {384, 149, 640, 560}},
-        {"raised to stay on the screen", {400, 900, 520, 470}, wide, {920, 520, 640, 560}},
-        {"no larger than the screen", {100, 100, 500, 400}, {0, 0, 600, 500}, {0, 0, 600, 500}},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(HelpViewer::besideWindow(c.owner, {640, 560}, c.screen), c.expected) << c.name;
-}
-
 TEST(HelpWindow, OpensBesideTheMainWindowAndStaysOne) {
     QWidget window;
     window.setGeometry(10, 50, 120, 100);
@@ -80,9 +68,26 @@ TEST(HelpWindow, OpensBesideTheMainWindowAndStaysOne) {
     EXPECT_TRUE(viewer->isVisible());
     EXPECT_GT(viewer->frameGeometry().left(), window.frameGeometry().right());
     EXPECT_EQ(viewer->frameGeometry().top(), window.frameGeometry().top());
+    EXPECT_EQ(viewer->frameGeometry(),
+              placement::besideWindow(window.frameGeometry(), viewer->frameGeometry().size(),
+                                      window.screen()->availableGeometry()));
     dialogs.showHelp({});
     EXPECT_EQ(window.findChildren<HelpViewer*>().size(), 1);
     viewer->close();
+}
+
+TEST(HelpWindow, EscapeAndCtrlWCloseIt) {
+    for (const QKeyCombination key :
+         {QKeyCombination(Qt::Key_Escape), QKeyCombination(Qt::ControlModifier, Qt::Key_W)}) {
+        QWidget window;
+        window.show();
+        QtDialogs dialogs(&window);
+        dialogs.showHelp({});
+        const QPointer<HelpViewer> viewer = window.findChild<HelpViewer*>();
+        ASSERT_TRUE(viewer);
+        QTest::keyClick(viewer, key.key(), key.keyboardModifiers());
+        EXPECT_TRUE(!viewer || !viewer->isVisible()) << QKeySequence(key).toString().toStdString();
+    }
 }
 
 } // namespace
