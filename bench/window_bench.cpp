@@ -160,7 +160,7 @@ int runOnce(int argc, char** argv, const char* how, const QString& file) {
     QDir::setCurrent(work.path());
     const bool paste = std::strcmp(how, "paste") == 0;
     if (std::strcmp(how, "settings") == 0) {
-        if (!QFile::link(file, QStringLiteral("brimola.ini"))) return 1;
+        if (!QFile::copy(file, QStringLiteral("brimola.ini"))) return 1;
     } else if (!file.isEmpty() && !paste) {
         QFile ini(QStringLiteral("brimola.ini"));
         if (!ini.open(QIODevice::WriteOnly)) return 1;
@@ -180,10 +180,13 @@ int runOnce(int argc, char** argv, const char* how, const QString& file) {
         QFile in(file);
         if (!in.open(QIODevice::ReadOnly)) return 1;
         auto* data = new QMimeData;
-        if (file.endsWith(QLatin1String(".html")))
+        // HTML as a browser copies it: with its text beside it.
+        if (file.endsWith(QLatin1String(".html"))) {
             data->setHtml(QString::fromUtf8(in.readAll()));
-        else
+            data->setText(QStringLiteral("deep"));
+        } else {
             data->setText(QString::fromUtf8(in.readAll()));
+        }
         QGuiApplication::clipboard()->setMimeData(data);
         clock.restart();
         QCoreApplication::postEvent(

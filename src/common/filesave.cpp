@@ -1,5 +1,6 @@
 #include "common/filesave.h"
 
+#include "common/filename.h"
 #include <QFile>
 #include <QRandomGenerator>
 
@@ -295,7 +296,7 @@ SaveResult writeInPlace(const QByteArray& target, const QByteArray& bytes) {
 } // namespace
 
 SaveResult saveFile(const QString& path, const QByteArray& bytes, unsigned newFileMode) {
-    const QByteArray target = followLinks(QFile::encodeName(path));
+    const QByteArray target = followLinks(fileNameBytes(path));
     struct stat old;
     const bool exists = ::stat(target.constData(), &old) == 0;
     if (!exists && errno != ENOENT) return failed(SaveFailure::Create, errno);

@@ -1,5 +1,6 @@
 #include "common/regularfile.h"
 
+#include "common/filename.h"
 #include <QFile>
 
 #include <cerrno>
@@ -30,7 +31,7 @@ FileContents notRegular(const struct stat& status) {
 } // namespace
 
 FileContents readRegularFile(const QString& path, qint64 limit) {
-    const QByteArray name = QFile::encodeName(path);
+    const QByteArray name = fileNameBytes(path);
     // Asking first keeps device nodes from being opened at all; asking the opened file again
     // closes the gap between the two.
     struct stat status;
@@ -79,7 +80,7 @@ FileIdentity identityFrom(const struct stat& status) {
 
 std::optional<FileIdentity> identityOf(const QString& path) {
     struct stat status;
-    if (::stat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISREG(status.st_mode))
+    if (::stat(fileNameBytes(path).constData(), &status) != 0 || !S_ISREG(status.st_mode))
         return std::nullopt;
     return identityFrom(status);
 }

@@ -3,6 +3,7 @@
 // editor's focus hook.
 #include "scratchpad/padform.h"
 
+#include "common/regularfile.h"
 #include "scratchpad/document.h"
 #include "scratchpad/editing.h"
 #include "scratchpad/format.h"
@@ -182,7 +183,7 @@ bool offerRecovery(TForm1& form) {
 
 void restoreNotes(TForm1& form, const QString& remembered) {
     if (form.recovery && offerRecovery(form)) return;
-    if (QFileInfo(remembered).isFile()) openNote(form, NoteSource::Remembered, remembered);
+    if (identityOf(remembered)) openNote(form, NoteSource::Remembered, remembered);
 }
 
 void TForm1::keepRecoveryCopies(const QString& folder) {

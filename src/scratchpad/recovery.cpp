@@ -1,5 +1,6 @@
 #include "scratchpad/recovery.h"
 
+#include "common/filename.h"
 #include "common/filesave.h"
 #include "rtf/incremental.h"
 #include "scratchpad/document.h"
@@ -49,7 +50,7 @@ QString defaultFolder() {
 
 QByteArray recordText(const Record& record) {
     QJsonObject json{
-        {QStringLiteral("documentName"), record.documentName},
+        {QStringLiteral("documentName"), storedFileName(record.documentName)},
         {QStringLiteral("startFolder"), record.startFolder},
         {QStringLiteral("changed"), record.changed.toUTC().toString(Qt::ISODateWithMs)},
     };
@@ -70,7 +71,7 @@ std::optional<Record> parseRecord(const QByteArray& text) {
     if (!document.isObject()) return std::nullopt;
     const QJsonObject json = document.object();
     Record record;
-    record.documentName = json.value(QStringLiteral("documentName")).toString();
+    record.documentName = fileNameFromStored(json.value(QStringLiteral("documentName")).toString());
     record.startFolder = json.value(QStringLiteral("startFolder")).toString();
     record.changed =
         QDateTime::fromString(json.value(QStringLiteral("changed")).toString(), Qt::ISODateWithMs);

@@ -1,10 +1,10 @@
 #include "shell/commandline.h"
 
+#include "common/filename.h"
 #include "scratchpad/document.h"
 #include "scratchpad/padform.h"
 #include "shell/zarvelf.h"
 
-#include <QFileInfo>
 #include <QTextEdit>
 
 namespace {
@@ -76,5 +76,5 @@ QString versionText() {
 }
 
 void openFromCommandLine(TForm1& form, const QString& file) {
-    openNote(form, NoteSource::CommandLine, QFileInfo(file).absoluteFilePath());
+    openNote(form, NoteSource::CommandLine, absoluteFileName(file));
 }

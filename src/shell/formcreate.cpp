@@ -1,6 +1,7 @@
 // What the window does once, after it is built and before it is first shown.
 #include "shell/zarvelf.h"
 
+#include "common/filename.h"
 #include "common/inifile.h"
 #include "scratchpad/document.h"
 #include "scratchpad/padform.h"
@@ -69,9 +70,10 @@ void TForm1::FormCreate(QObject*) {
         IniFile(settingsPath()).readBool(settingskeys::Section, settingskeys::ShowHints, false);
     showhints->setChecked(!shown);
     showhintsClick(showhints);
-    const QString remembered = IniFile(settingsPath())
-                                   .readString(settingskeys::Section, settingskeys::DocumentName,
-                                               ScratchpadDocument::DefaultDocumentName);
+    const QString remembered =
+        fileNameFromStored(IniFile(settingsPath())
+                               .readString(settingskeys::Section, settingskeys::DocumentName,
+                                           ScratchpadDocument::DefaultDocumentName));
     // Read once the window is on screen, so that a big note does not hold it back; no input
     // can come before it. The caption and the name change only when the load succeeds; a
     // failure is reported as before. The tools then show the notes' formatting.

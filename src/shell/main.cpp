@@ -1,3 +1,4 @@
+#include "common/filename.h"
 #include "scratchpad/recovery.h"
 #include "shell/application.h"
 #include "shell/commandline.h"
@@ -15,7 +16,7 @@ int main(int argc, char** argv) {
     // The command line is read before Qt starts, so --help and --version need no display.
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
+        arguments.append(fileNameString(argv[i]));
     const CommandLine command = parseCommandLine(arguments);
     switch (command.action) {
     case CommandLine::Action::Help:

@@ -1,6 +1,7 @@
 // The settings file in the start-up directory.
 #include "shell/zarvelf.h"
 
+#include "common/filename.h"
 #include "common/inifile.h"
 
 QString TForm1::settingsPath() const {
@@ -9,5 +10,5 @@ QString TForm1::settingsPath() const {
 
 void TForm1::RememberDocumentName(QString name) {
     IniFile settings(settingsPath());
-    settings.writeString(settingskeys::Section, settingskeys::DocumentName, name);
+    settings.writeString(settingskeys::Section, settingskeys::DocumentName, storedFileName(name));
 }

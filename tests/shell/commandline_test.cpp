@@ -1,5 +1,6 @@
 #include "shell/commandline.h"
 
+#include "common/filename.h"
 #include "common/inifile.h"
 #include "scratchpad/document.h"
 #include "tests/shell/windowfixture.h"
@@ -12,6 +13,9 @@
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -195,6 +199,56 @@ TEST_F(CommandLineOpenTest, AMissingFileIsReportedAndTheRestoredDocumentStays) {
     EXPECT_EQ(readFile(settingsFile()), settings);
     EXPECT_EQ(focused(), form->equal);
     EXPECT_TRUE(form->isVisible());
+}
+
+// A file name is any bytes but '/' and NUL: names with line breaks, tabs or bytes that are not
+// UTF-8 open from the command line, save, and are remembered in a form the settings file
+// holds on one line and reads back exactly, so the next start opens the same file.
+TEST_F(CommandLineOpenTest, NamesOfAnyBytesOpenSaveAndComeBackAtTheNextStart) {
+    const auto writeBytes = [](const QByteArray& path, const QByteArray& bytes) {
+        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ASSERT_GE(fd, 0) << path.toStdString();
+        ASSERT_EQ(::write(fd, bytes.constData(), size_t(bytes.size())), bytes.size());
+        ::close(fd);
+    };
+    const auto readBytes = [](const QByteArray& path) {
+        QByteArray bytes;
+        const int fd = ::open(path.constData(), O_RDONLY);
+        if (fd < 0) return bytes;
+        char buffer[4096];
+        for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;)
+            bytes.append(buffer, n);
+        ::close(fd);
+        return bytes;
+    };
+    const QByteArray folder = QDir::currentPath().toUtf8() + '/';
+    for (const QByteArray& name :
+         {QByteArray("line\nbreak.rtf"), QByteArray("tab\tand\rreturn.rtf"),
+          QByteArray("latin\xe9\xff\xfe.rtf"), QByteArray("file:%0A.rtf"),
+          QByteArray("caf\xc3\xa9 %41.rtf")}) {
+        SCOPED_TRACE(name.toPercentEncoding().toStdString());
+        const QByteArray path = folder + name;
+        writeBytes(path, "{\\rtf1\\ansi Kept\\par}");
+        start();
+        openNamed(fileNameString(name));
+        ASSERT_TRUE(dialogs.calls().empty());
+        EXPECT_EQ(form->editor->toPlainText(), "Kept");
+        EXPECT_EQ(fileNameBytes(form->document->DocumentName), path);
+        QTest::keyClicks(form->editor, "More ");
+        QTest::keyClick(form->editor, Qt::Key_S, Qt::ControlModifier);
+        ASSERT_TRUE(dialogs.calls().empty()) << dialogs.calls().front().text.toStdString();
+        EXPECT_TRUE(readBytes(path).contains("More Kept"));
+        const QByteArray settings = readFile(settingsFile());
+        EXPECT_TRUE(settings.contains(
+            "\nFilename=" + storedFileName(fileNameString(path)).toUtf8() + "\n"))
+            << settings.toStdString();
+
+        start();
+        EXPECT_TRUE(dialogs.calls().empty());
+        EXPECT_EQ(form->editor->toPlainText(), "More Kept");
+        EXPECT_EQ(fileNameBytes(form->document->DocumentName), path);
+        ::unlink(path.constData());
+    }
 }
 
 } // namespace
