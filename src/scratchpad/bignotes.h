@@ -24,6 +24,12 @@ inline constexpr qint64 StepNs = 8'000'000;
 inline constexpr qint64 QuietNs = 150'000'000;
 inline constexpr qint64 PaintNs = 60'000'000;
 
+// A paste of plain text (NotesEdit). Past this many characters it goes in in steps of PasteStep,
+// telling of its progress in the caption and painting the window after QuietNs, every PaintNs:
+// Qt takes some 15 ms a megabyte, so a paste of 60 MB holds the window for about a second.
+inline constexpr qsizetype PastedAtOnce = 4 << 20;
+inline constexpr qsizetype PasteStep = 1 << 20;
+
 // The layout (NotesLayout). An edit of up to this many paragraphs is laid out at once; a bigger
 // one (a paste, Replace All) is estimated and laid out when shown or in the background.
 inline constexpr int LaidOutAtOnce = 64;

@@ -30,6 +30,8 @@ bool ScratchpadDocument::isModified() const {
 }
 
 QString ScratchpadDocument::caption() const {
+    if (editor_.pastedPercent() >= 0)
+        return caption_ + QStringLiteral(" (pasting %1%)").arg(editor_.pastedPercent());
     if (!editor_.isLoading()) return caption_;
     return caption_ + QStringLiteral(" (loading %1%)").arg(editor_.loadedPercent());
 }

@@ -12,6 +12,7 @@
 #include <QMetaMethod>
 #include <QMimeData>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -251,7 +252,7 @@ void NotesEdit::keepView() {
 
 void NotesEdit::caretMoved() {
     NotesLayout* layout = notesLayout();
-    if (!layout) return;
+    if (!layout || pasting_) return;
     // The editor may have brought the caret into view before it told of the move, by estimated
     // heights: then it is brought there again by the real ones.
     const bool shown = viewport()->rect().intersects(caretRect());
@@ -280,8 +281,54 @@ void NotesEdit::insertFromMimeData(const QMimeData* source) {
     QMimeData plain;
     QString text = deepHtml.isNull() || source->hasText() ? source->text() : htmlText(deepHtml);
     breakLongLines(text);
+    if (text.size() > bignotes::PastedAtOnce) {
+        pasteInSteps(text);
+        return;
+    }
     plain.setText(text);
     QTextEdit::insertFromMimeData(&plain);
+}
+
+void NotesEdit::pasteInSteps(const QString& text) {
+    {
+        const QScopedValueRollback pasting(pasting_, true);
+        const QScopedValueRollback percent(pastedPercent_, -1);
+        QElapsedTimer clock, sincePaint;
+        clock.start();
+        sincePaint.start();
+        QTextCursor block = textCursor();
+        for (qsizetype at = 0; at < text.size();) {
+            qsizetype end = std::min(text.size(), at + bignotes::PasteStep);
+            // Each step goes on where the last ended; a line end of two characters or a
+            // surrogate pair stays in one piece.
+            if (end < text.size() &&
+                ((text[end - 1] == u'\r' && text[end] == u'\n') || text[end - 1].isHighSurrogate()))
+                ++end;
+            if (at == 0)
+                block.beginEditBlock();
+            else
+                block.joinPreviousEditBlock();
+            const struct End {
+                QTextCursor& cursor;
+                ~End() { cursor.endEditBlock(); }
+            } endBlock{block};
+            QMimeData step;
+            step.setText(text.mid(at, end - at));
+            QTextEdit::insertFromMimeData(&step);
+            at = end;
+            if (at < text.size() && clock.nsecsElapsed() > QuietNs &&
+                sincePaint.nsecsElapsed() > PaintNs) {
+                // Long enough to be noticed: say how far it is and paint; keys and clicks wait.
+                pastedPercent_ = std::min<int>(99, int(at * 100 / text.size()));
+                emit loadProgressed();
+                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+                sincePaint.restart();
+            }
+        }
+    }
+    emit loadProgressed();
+    caretMoved();
+    ensureCursorVisible();
 }
 
 NotesLayout* NotesEdit::notesLayout() const {
@@ -302,6 +349,7 @@ QRect NotesEdit::caretRect() const {
 }
 
 void NotesEdit::makeVisible(const QRectF& rect) {
+    if (pasting_) return;
     QRectF target = rect;
     const int caret = textCursor().position();
     if (inLongParagraph(caret)) target = notesLayout()->caretRect(caret).adjusted(-5, 0, 5, 0);

@@ -51,6 +51,8 @@ public:
     // Appends what a load has left, painting the window (user input waits) and telling of its
     // progress when that takes more than a moment; the notes are then whole.
     void finishLoading();
+    // How much of a big paste is in, in percent (0 to 99), while it goes on; else -1.
+    int pastedPercent() const { return pastedPercent_; }
     // The editor holding the whole note: what commands that read all of it or change it use.
     NotesEdit& whole();
 
@@ -61,7 +63,7 @@ public:
     QRect caretRect() const;
 
 signals:
-    // A load went a step on, or ended.
+    // A load or a big paste went a step on, or ended.
     void loadProgressed();
     // A load could not go on (no memory left for the rest): the notes hold part of the file.
     void loadAbandoned();
@@ -89,6 +91,10 @@ private:
     void endLoading();
     void abandonLoad();
     void tellProgress();
+    // Inserts plain text at the caret in steps of bignotes::PasteStep characters, one undo
+    // step in all, painting the window and telling of its progress when that takes more than
+    // a moment.
+    void pasteInSteps(const QString& text);
     // Lays out the caret's place before the editor looks at it (NotesLayout::layOutAbove).
     void caretMoved();
     // Gives notes their layout, whose changes of height above the view the view follows.
@@ -109,6 +115,9 @@ private:
     QMetaObject::Connection userEdits_;
     bool appending_ = false;
     bool changedWhileLoading_ = false;
+    int pastedPercent_ = -1;
+    // A paste in steps goes on: the caret is brought into view once, at its end.
+    bool pasting_ = false;
     int toldPercent_ = -1;
     qreal viewShift_ = 0; // the change of height above the view not yet followed
     bool shiftQueued_ = false;

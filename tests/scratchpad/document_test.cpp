@@ -3,6 +3,7 @@
 #include "common/inifile.h"
 #include "rtf/attributes.h"
 #include "rtf/rtf.h"
+#include "scratchpad/bignotes.h"
 #include "scratchpad/document.h"
 #include "scratchpad/editing.h"
 #include "scratchpad/notesedit.h"
@@ -542,6 +543,48 @@ TEST(LongLines, APastedOneComesInAsParagraphsOfTheLongest) {
     EXPECT_EQ(doc->blockCount(), 4);
     doc->undo();
     EXPECT_EQ(doc->blockCount(), 3);
+}
+
+// A paste too big to go in at once goes in in steps: the notes end up as one insertion of it
+// would leave them (a line end of two characters and a surrogate pair on a step's edge
+// included), in the current format, and one undo takes all of it back.
+TEST(LongLines, ABigPasteGoesInInStepsAsOneEdit) {
+    const qsizetype step = bignotes::PasteStep;
+    QString text = (QString(99, u'x') + u'\n').repeated(bignotes::PastedAtOnce / 100 + 1000);
+    text[step - 1] = u'\r';
+    text[step] = u'\n';
+    text[2 * step - 1] = QChar(0xD83C);
+    text[2 * step] = QChar(0xDF31);
+    ASSERT_GT(text.size(), bignotes::PastedAtOnce);
+
+    NotesEdit editor;
+    editor.setPlainText(QStringLiteral("before after"));
+    QTextCursor caret = editor.textCursor();
+    caret.setPosition(7);
+    editor.setTextCursor(caret);
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    editor.setCurrentCharFormat(bold);
+    QGuiApplication::clipboard()->setText(text);
+    int edits = 0;
+    QObject::connect(editor.document(), &QTextDocument::contentsChange, [&edits] { ++edits; });
+    editor.paste();
+    EXPECT_GE(edits, 4) << "in steps";
+
+    QTextEdit reference;
+    reference.setPlainText(QStringLiteral("before after"));
+    reference.setTextCursor(caret = QTextCursor(reference.document()));
+    caret.setPosition(7);
+    reference.setTextCursor(caret);
+    reference.insertPlainText(text);
+    QTextDocument* doc = editor.document();
+    EXPECT_TRUE(doc->toPlainText() == reference.toPlainText());
+    EXPECT_EQ(doc->blockCount(), reference.document()->blockCount());
+    EXPECT_EQ(editor.textCursor().position(), reference.textCursor().position());
+    EXPECT_EQ(QTextCursor(doc->findBlockByNumber(5000)).charFormat().fontWeight(), QFont::Bold);
+    EXPECT_EQ(editor.pastedPercent(), -1);
+    doc->undo();
+    EXPECT_EQ(doc->toPlainText(), QStringLiteral("before after"));
 }
 
 // Pasted or dropped HTML names files for its images and style sheets; none is ever opened. A
