@@ -15,6 +15,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 
 #include <functional>
@@ -118,6 +119,19 @@ template <class F> void calculate(TForm1& form, F&& operation) {
     form.focusReturn();
 }
 
+// The character a key types for the calculator. The keypad's decimal key types the layout's
+// separator ("," on a German keyboard) and a user of a decimal-comma locale types ",": both
+// mean the decimal point, which is what the display keeps.
+QChar typedCharacter(const QKeyEvent& key) {
+    if (key.key() == Qt::Key_Escape) return QChar(27);
+    const bool decimalKey = key.key() == Qt::Key_Comma || key.key() == Qt::Key_Period;
+    if (decimalKey && (key.modifiers() & Qt::KeypadModifier)) return u'.';
+    if (key.text().size() != 1) return {};
+    const QChar character = key.text().at(0);
+    if (character == u',' && QLocale().decimalPoint() == u",") return u'.';
+    return character;
+}
+
 // The calculator's keyboard entry and focus hook sit on "=".
 bool equalEvent(TForm1& form, QEvent* event) {
     if (event->type() == QEvent::FocusIn) {
@@ -126,9 +140,7 @@ bool equalEvent(TForm1& form, QEvent* event) {
     }
     if (event->type() != QEvent::KeyPress) return false;
     auto* key = static_cast<QKeyEvent*>(event);
-    QChar character = key->key() == Qt::Key_Escape ? QChar(27)
-                      : key->text().size() == 1    ? key->text().at(0)
-                                                   : QChar();
+    QChar character = typedCharacter(*key);
     if (character.isNull() || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
         return false;
     return form.equalKeyPress(form.equal, character);

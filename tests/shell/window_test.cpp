@@ -15,6 +15,7 @@
 #include <QClipboard>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -145,6 +146,38 @@ TEST_F(WindowTest, TypedKeysDriveTheCalculator) {
     EXPECT_EQ(displayText(), "0");
     keys("type:5 type:0 type:+ type:2 type:0 type:0 type:%");
     EXPECT_EQ(displayText(), "25");
+}
+
+// 1, the decimal key, 5, +, 2 and Enter: the point whatever the layout types on the keypad's
+// decimal key, the main keyboard's comma only where the locale writes a decimal comma.
+TEST_F(WindowTest, DecimalKeysFollowTheKeypadAndTheLocale) {
+    const struct {
+        const char* name;
+        QLocale::Language language;
+        Qt::Key key;
+        const char* text;
+        Qt::KeyboardModifiers modifiers;
+        const char* display;
+    } cases[] = {
+        {"keypad comma, German", QLocale::German, Qt::Key_Comma, ",", Qt::KeypadModifier, "3.5"},
+        {"keypad point, German", QLocale::German, Qt::Key_Period, ".", Qt::KeypadModifier, "3.5"},
+        {"keypad comma, English", QLocale::English, Qt::Key_Comma, ",", Qt::KeypadModifier, "3.5"},
+        {"keypad point, English", QLocale::English, Qt::Key_Period, ".", Qt::KeypadModifier, "3.5"},
+        {"comma, German", QLocale::German, Qt::Key_Comma, ",", {}, "3.5"},
+        {"point, German", QLocale::German, Qt::Key_Period, ".", {}, "3.5"},
+        {"comma, English", QLocale::English, Qt::Key_Comma, ",", {}, "17"},
+        {"point, English", QLocale::English, Qt::Key_Period, ".", {}, "3.5"},
+    };
+    const QLocale previous;
+    for (const auto& c : cases) {
+        QLocale::setDefault(QLocale(c.language));
+        keys("Escape type:1");
+        driver->typeKey(c.key, QString::fromLatin1(c.text), c.modifiers);
+        driver->elapse();
+        keys("type:5 type:+ type:2 Enter");
+        EXPECT_EQ(displayText(), c.display) << c.name;
+    }
+    QLocale::setDefault(previous);
 }
 
 TEST_F(WindowTest, AKeyShowsItsButtonDownUntilTheTick) {
