@@ -181,7 +181,7 @@ void buildCalculator(TForm1& form) {
         button->setObjectName(QString::fromLatin1(key.caption));
         button->setGeometry(key.left, key.top, key.width, 25);
         button->setFont(faceFont(key.face, key.pixels, true));
-        setTextColour(button, key.colour);
+        setCaptionColour(button, key.colour);
         // The focused push button takes Enter; the window presses "=" otherwise.
         button->setAutoDefault(true);
         if (key.hint) button->setToolTip(QString::fromLatin1(key.hint));
@@ -197,7 +197,7 @@ void buildCalculator(TForm1& form) {
         auto* button = new TSpeedButton(QString::fromLatin1(key.caption), client);
         button->setGeometry(key.left, key.top, key.width, 25);
         button->setFont(faceFont("Times New Roman", 12, true));
-        button->setTextColor(key.colour);
+        setCaptionColour(button, key.colour);
         button->setGroupIndex(6);
         button->setAllowAllUp(true);
         button->OnClick = [&form, h = key.handler](TSpeedButton* b) { (form.*h)(b); };
