@@ -24,35 +24,38 @@ using namespace layout;
 
 namespace {
 
+// A key whose caption is a symbol is described in words for assistive technology ("words").
 struct SpeedKey {
     TSpeedButton* TForm1::*field;
     const char* caption;
     int left, top, width;
     QColor colour;
+    const char* words;
     void (TForm1::*handler)(QObject*);
 };
 
 // The seventeen calculator speed buttons, GroupIndex 6 on the form.
 const SpeedKey SpeedKeys[] = {
-    {&TForm1::seven, "7", 61, 96, 25, clBlack, &TForm1::sevenClick},
-    {&TForm1::eight, "8", 90, 96, 25, clBlack, &TForm1::eightClick},
-    {&TForm1::nine, "9", 120, 96, 25, clBlack, &TForm1::nineClick},
-    {&TForm1::plus, "+", 150, 96, 25, clBlue, &TForm1::plusClick},
-    {&TForm1::four, "4", 60, 126, 25, clBlack, &TForm1::fourClick},
-    {&TForm1::five, "5", 90, 126, 25, clBlack, &TForm1::fiveClick},
-    {&TForm1::six, "6", 120, 126, 25, clBlack, &TForm1::sixClick},
-    {&TForm1::minus, "-", 150, 126, 25, clBlue, &TForm1::minusClick},
-    {&TForm1::percent, "%", 181, 125, 25, clRed, &TForm1::percentClick},
-    {&TForm1::one, "1", 60, 156, 25, clBlack, &TForm1::oneClick},
-    {&TForm1::two, "2", 90, 156, 25, clBlack, &TForm1::twoClick},
-    {&TForm1::three, "3", 120, 156, 25, clBlack, &TForm1::threeClick},
-    {&TForm1::mult, "*", 150, 156, 25, clBlue, &TForm1::multClick},
-    {&TForm1::zero, "0", 60, 186, 25, clBlack, &TForm1::zeroClick},
-    {&TForm1::dot, ".", 120, 186, 25, clBlack, &TForm1::dotClick},
-    {&TForm1::divide, "/", 150, 186, 25, clBlue, &TForm1::divideClick},
-    {&TForm1::clear, "Clear", 169, 60, 38, clBlack, &TForm1::clearClick},
+    {&TForm1::seven, "7", 61, 96, 25, clBlack, nullptr, &TForm1::sevenClick},
+    {&TForm1::eight, "8", 90, 96, 25, clBlack, nullptr, &TForm1::eightClick},
+    {&TForm1::nine, "9", 120, 96, 25, clBlack, nullptr, &TForm1::nineClick},
+    {&TForm1::plus, "+", 150, 96, 25, clBlue, "Add", &TForm1::plusClick},
+    {&TForm1::four, "4", 60, 126, 25, clBlack, nullptr, &TForm1::fourClick},
+    {&TForm1::five, "5", 90, 126, 25, clBlack, nullptr, &TForm1::fiveClick},
+    {&TForm1::six, "6", 120, 126, 25, clBlack, nullptr, &TForm1::sixClick},
+    {&TForm1::minus, "-", 150, 126, 25, clBlue, "Subtract", &TForm1::minusClick},
+    {&TForm1::percent, "%", 181, 125, 25, clRed, "Percent", &TForm1::percentClick},
+    {&TForm1::one, "1", 60, 156, 25, clBlack, nullptr, &TForm1::oneClick},
+    {&TForm1::two, "2", 90, 156, 25, clBlack, nullptr, &TForm1::twoClick},
+    {&TForm1::three, "3", 120, 156, 25, clBlack, nullptr, &TForm1::threeClick},
+    {&TForm1::mult, "*", 150, 156, 25, clBlue, "Multiply", &TForm1::multClick},
+    {&TForm1::zero, "0", 60, 186, 25, clBlack, nullptr, &TForm1::zeroClick},
+    {&TForm1::dot, ".", 120, 186, 25, clBlack, "Decimal point", &TForm1::dotClick},
+    {&TForm1::divide, "/", 150, 186, 25, clBlue, "Divide", &TForm1::divideClick},
+    {&TForm1::clear, "Clear", 169, 60, 38, clBlack, nullptr, &TForm1::clearClick},
 };
 
+// The memory keys' hints describe them; the other keys whose captions are symbols have words.
 struct PushKey {
     QPushButton* TForm1::*field;
     const char* caption;
@@ -62,21 +65,23 @@ struct PushKey {
     QColor colour;
     const char* hint;
     void (TForm1::*handler)(QObject*);
+    const char* words = nullptr;
 };
 
 // In focus order: "=", "+/-", "sqrt", "CE", "Back", "1/x", then the memory keys.
 const PushKey PushKeys[] = {
-    {&TForm1::equal, "=", 181, 185, 25, "Times New Roman", 13, clBlue, nullptr,
-     &TForm1::equalClick},
+    {&TForm1::equal, "=", 181, 185, 25, "Times New Roman", 13, clBlue, nullptr, &TForm1::equalClick,
+     "Equals"},
     {&TForm1::negate, "+/-", 90, 186, 25, "MS Sans Serif", 13, clBlack, nullptr,
-     &TForm1::negateClick},
+     &TForm1::negateClick, "Sign change"},
     {&TForm1::squroot, "sqrt", 181, 96, 25, "Times New Roman", 12, clRed, nullptr,
-     &TForm1::squrootClick},
-    {&TForm1::ce, "CE", 126, 60, 37, "Times New Roman", 13, clBlack, nullptr, &TForm1::ceClick},
+     &TForm1::squrootClick, "Square root"},
+    {&TForm1::ce, "CE", 126, 60, 37, "Times New Roman", 13, clBlack, nullptr, &TForm1::ceClick,
+     "Clear entry"},
     {&TForm1::back, "Back", 84, 60, 37, "Times New Roman", 13, clBlack, nullptr,
      &TForm1::backClick},
     {&TForm1::oneover, "1/x", 181, 155, 25, "MS Sans Serif", 13, clRed, nullptr,
-     &TForm1::oneoverClick},
+     &TForm1::oneoverClick, "Reciprocal"},
     {&TForm1::mc, "MC", 4, 96, 25, "MS Sans Serif", 13, clGreen, "Clear Memory", &TForm1::mcClick},
     {&TForm1::mr, "MR", 4, 126, 25, "MS Sans Serif", 13, clGreen, "Recall Memory",
      &TForm1::mrClick},
@@ -185,6 +190,8 @@ void buildCalculator(TForm1& form) {
         // The focused push button takes Enter; the window presses "=" otherwise.
         button->setAutoDefault(true);
         if (key.hint) button->setToolTip(QString::fromLatin1(key.hint));
+        if (const char* words = key.words ? key.words : key.hint)
+            button->setAccessibleDescription(QString::fromLatin1(words));
         QObject::connect(button, &QPushButton::clicked, &form,
                          guard(dialogs, [&form, button, h = key.handler] { (form.*h)(button); }));
         form.*key.field = button;
@@ -200,6 +207,7 @@ void buildCalculator(TForm1& form) {
         setCaptionColour(button, key.colour);
         button->setGroupIndex(6);
         button->setAllowAllUp(true);
+        if (key.words) button->setAccessibleDescription(QString::fromLatin1(key.words));
         button->OnClick = [&form, h = key.handler](TSpeedButton* b) { (form.*h)(b); };
         form.*key.field = button;
     }

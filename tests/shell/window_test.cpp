@@ -71,18 +71,22 @@ TEST_F(WindowTest, MenusShowTheirItemsAndKeys) {
     EXPECT_EQ(menus[1]->text(), "Edit (&Calculator)");
     EXPECT_EQ(menus[2]->text(), "&Edit (Scratchpad)");
     EXPECT_EQ(menus[3]->text(), "&Options");
+    // The menu shows an item's key after its caption, from the item's shortcut.
     const struct {
         QAction* item;
         const char* text;
+        const char* key;
     } items[] = {
-        {form->opene, "&Open...\tCtrl+O"},  {form->savease, "Save &As..."},
-        {form->printe, "&Print\tCtrl+P"},   {form->Copym, "&Copy"},
-        {form->deletee, "&Delete\tDel"},    {form->copye, "&Copy\tCtrl+C"},
-        {form->findnexte, "Find Next\tF3"}, {form->Help1, "&Help\tF1"},
-        {form->showhints, "Show H&ints"},
+        {form->opene, "&Open...", "Ctrl+O"},  {form->savease, "Save &As...", ""},
+        {form->printe, "&Print", "Ctrl+P"},   {form->Copym, "&Copy", ""},
+        {form->deletee, "&Delete", "Del"},    {form->copye, "&Copy", "Ctrl+C"},
+        {form->findnexte, "Find Next", "F3"}, {form->Help1, "&Help", "F1"},
+        {form->showhints, "Show H&ints", ""},
     };
-    for (const auto& i : items)
+    for (const auto& i : items) {
         EXPECT_EQ(i.item->text(), i.text);
+        EXPECT_EQ(i.item->shortcut().toString(QKeySequence::NativeText), i.key) << i.text;
+    }
     EXPECT_EQ(form->File1->actions().size(), 7);
     EXPECT_EQ(form->EditEditor1->actions().size(), 10);
     EXPECT_EQ(form->Options1->actions().size(), 5);
