@@ -62,14 +62,6 @@ int captionRoom(const QWidget* button) {
            2;
 }
 
-void setTextColour(QWidget* widget, const QColor& colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::ButtonText, colour);
-    palette.setColor(QPalette::WindowText, colour);
-    palette.setColor(QPalette::Text, colour);
-    widget->setPalette(palette);
-}
-
 namespace {
 
 double relativeLuminance(const QColor& colour) {

@@ -60,9 +60,15 @@ protected:
     PaletteTest() : WindowTest(false) {}
     void SetUp() override {
         previous = QApplication::palette();
-        if (std::string(GetParam()) == "dark") QApplication::setPalette(darkPalette());
+        const std::string palette = GetParam();
+        if (palette == "dark") QApplication::setPalette(darkPalette());
         WindowTest::SetUp();
         start();
+        // A desktop that changes its theme while the program runs.
+        if (palette == "darkLater") {
+            QApplication::setPalette(darkPalette());
+            QApplication::processEvents();
+        }
     }
     void TearDown() override {
         WindowTest::TearDown();
@@ -137,7 +143,7 @@ TEST_P(PaletteTest, TheNotesKeepTheAutomaticColourInTheFile) {
         EXPECT_FALSE(fragment.fragment().charFormat().hasProperty(QTextFormat::ForegroundBrush));
 }
 
-INSTANTIATE_TEST_SUITE_P(Palettes, PaletteTest, ::testing::Values("default", "dark"),
+INSTANTIATE_TEST_SUITE_P(Palettes, PaletteTest, ::testing::Values("default", "dark", "darkLater"),
                          [](const auto& info) { return std::string(info.param); });
 
 } // namespace
