@@ -9,7 +9,7 @@ source_dir=$1
 cmake=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-"$cmake" -S "$source_dir" -B "$work" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+"$cmake" -S "$source_dir" -B "$work" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
     -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_Qt6Test=ON >"$work/log" 2>&1 ||
     { cat "$work/log" >&2; exit 1; }
 targets=$("$cmake" --build "$work" --target help | sed -n 's/^\.\.\. \([^ ]*\).*/\1/p')
