@@ -7,8 +7,9 @@ set -euo pipefail
 packages=(cmake g++ make pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev libgtest-dev fonts-liberation locales
     poppler-utils
     # The installation's checks and the Debian package: desktop entry and AppStream validators,
-    # dpkg-shlibdeps for the package's dependencies, file for CPack and the icon sizes.
-    desktop-file-utils appstream dpkg-dev file gzip
+    # dpkg-shlibdeps for the package's dependencies, file for CPack and the icon sizes, lintian
+    # for the package's check against Debian's policy.
+    desktop-file-utils appstream dpkg-dev file gzip lintian
     # The recovery check drives the real window under a private X server with real keys.
     xvfb xdotool openbox)
 [ "${ZARVEL_SETUP_EXTRA:-}" ] && read -r -a extra <<<"$ZARVEL_SETUP_EXTRA" && packages+=("${extra[@]}")

@@ -15,6 +15,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 
 #include <functional>
@@ -23,35 +24,38 @@ using namespace layout;
 
 namespace {
 
+// A key whose caption is a symbol is described in words for assistive technology ("words").
 struct SpeedKey {
     TSpeedButton* TForm1::*field;
     const char* caption;
     int left, top, width;
     QColor colour;
+    const char* words;
     void (TForm1::*handler)(QObject*);
 };
 
 // The seventeen calculator speed buttons, GroupIndex 6 on the form.
 const SpeedKey SpeedKeys[] = {
-    {&TForm1::seven, "7", 61, 96, 25, clBlack, &TForm1::sevenClick},
-    {&TForm1::eight, "8", 90, 96, 25, clBlack, &TForm1::eightClick},
-    {&TForm1::nine, "9", 120, 96, 25, clBlack, &TForm1::nineClick},
-    {&TForm1::plus, "+", 150, 96, 25, clBlue, &TForm1::plusClick},
-    {&TForm1::four, "4", 60, 126, 25, clBlack, &TForm1::fourClick},
-    {&TForm1::five, "5", 90, 126, 25, clBlack, &TForm1::fiveClick},
-    {&TForm1::six, "6", 120, 126, 25, clBlack, &TForm1::sixClick},
-    {&TForm1::minus, "-", 150, 126, 25, clBlue, &TForm1::minusClick},
-    {&TForm1::percent, "%", 181, 125, 25, clRed, &TForm1::percentClick},
-    {&TForm1::one, "1", 60, 156, 25, clBlack, &TForm1::oneClick},
-    {&TForm1::two, "2", 90, 156, 25, clBlack, &TForm1::twoClick},
-    {&TForm1::three, "3", 120, 156, 25, clBlack, &TForm1::threeClick},
-    {&TForm1::mult, "*", 150, 156, 25, clBlue, &TForm1::multClick},
-    {&TForm1::zero, "0", 60, 186, 25, clBlack, &TForm1::zeroClick},
-    {&TForm1::dot, ".", 120, 186, 25, clBlack, &TForm1::dotClick},
-    {&TForm1::divide, "/", 150, 186, 25, clBlue, &TForm1::divideClick},
-    {&TForm1::clear, "Clear", 169, 60, 38, clBlack, &TForm1::clearClick},
+    {&TForm1::seven, "7", 61, 96, 25, clBlack, nullptr, &TForm1::sevenClick},
+    {&TForm1::eight, "8", 90, 96, 25, clBlack, nullptr, &TForm1::eightClick},
+    {&TForm1::nine, "9", 120, 96, 25, clBlack, nullptr, &TForm1::nineClick},
+    {&TForm1::plus, "+", 150, 96, 25, clBlue, "Add", &TForm1::plusClick},
+    {&TForm1::four, "4", 60, 126, 25, clBlack, nullptr, &TForm1::fourClick},
+    {&TForm1::five, "5", 90, 126, 25, clBlack, nullptr, &TForm1::fiveClick},
+    {&TForm1::six, "6", 120, 126, 25, clBlack, nullptr, &TForm1::sixClick},
+    {&TForm1::minus, "-", 150, 126, 25, clBlue, "Subtract", &TForm1::minusClick},
+    {&TForm1::percent, "%", 181, 125, 25, clRed, "Percent", &TForm1::percentClick},
+    {&TForm1::one, "1", 60, 156, 25, clBlack, nullptr, &TForm1::oneClick},
+    {&TForm1::two, "2", 90, 156, 25, clBlack, nullptr, &TForm1::twoClick},
+    {&TForm1::three, "3", 120, 156, 25, clBlack, nullptr, &TForm1::threeClick},
+    {&TForm1::mult, "*", 150, 156, 25, clBlue, "Multiply", &TForm1::multClick},
+    {&TForm1::zero, "0", 60, 186, 25, clBlack, nullptr, &TForm1::zeroClick},
+    {&TForm1::dot, ".", 120, 186, 25, clBlack, "Decimal point", &TForm1::dotClick},
+    {&TForm1::divide, "/", 150, 186, 25, clBlue, "Divide", &TForm1::divideClick},
+    {&TForm1::clear, "Clear", 169, 60, 38, clBlack, nullptr, &TForm1::clearClick},
 };
 
+// The memory keys' hints describe them; the other keys whose captions are symbols have words.
 struct PushKey {
     QPushButton* TForm1::*field;
     const char* caption;
@@ -61,21 +65,23 @@ struct PushKey {
     QColor colour;
     const char* hint;
     void (TForm1::*handler)(QObject*);
+    const char* words = nullptr;
 };
 
 // In focus order: "=", "+/-", "sqrt", "CE", "Back", "1/x", then the memory keys.
 const PushKey PushKeys[] = {
-    {&TForm1::equal, "=", 181, 185, 25, "Times New Roman", 13, clBlue, nullptr,
-     &TForm1::equalClick},
+    {&TForm1::equal, "=", 181, 185, 25, "Times New Roman", 13, clBlue, nullptr, &TForm1::equalClick,
+     "Equals"},
     {&TForm1::negate, "+/-", 90, 186, 25, "MS Sans Serif", 13, clBlack, nullptr,
-     &TForm1::negateClick},
+     &TForm1::negateClick, "Sign change"},
     {&TForm1::squroot, "sqrt", 181, 96, 25, "Times New Roman", 12, clRed, nullptr,
-     &TForm1::squrootClick},
-    {&TForm1::ce, "CE", 126, 60, 37, "Times New Roman", 13, clBlack, nullptr, &TForm1::ceClick},
+     &TForm1::squrootClick, "Square root"},
+    {&TForm1::ce, "CE", 126, 60, 37, "Times New Roman", 13, clBlack, nullptr, &TForm1::ceClick,
+     "Clear entry"},
     {&TForm1::back, "Back", 84, 60, 37, "Times New Roman", 13, clBlack, nullptr,
      &TForm1::backClick},
     {&TForm1::oneover, "1/x", 181, 155, 25, "MS Sans Serif", 13, clRed, nullptr,
-     &TForm1::oneoverClick},
+     &TForm1::oneoverClick, "Reciprocal"},
     {&TForm1::mc, "MC", 4, 96, 25, "MS Sans Serif", 13, clGreen, "Clear Memory", &TForm1::mcClick},
     {&TForm1::mr, "MR", 4, 126, 25, "MS Sans Serif", 13, clGreen, "Recall Memory",
      &TForm1::mrClick},
@@ -118,6 +124,19 @@ template <class F> void calculate(TForm1& form, F&& operation) {
     form.focusReturn();
 }
 
+// The character a key types for the calculator. The keypad's decimal key types the layout's
+// separator ("," on a German keyboard) and a user of a decimal-comma locale types ",": both
+// mean the decimal point, which is what the display keeps.
+QChar typedCharacter(const QKeyEvent& key) {
+    if (key.key() == Qt::Key_Escape) return QChar(27);
+    const bool decimalKey = key.key() == Qt::Key_Comma || key.key() == Qt::Key_Period;
+    if (decimalKey && (key.modifiers() & Qt::KeypadModifier)) return u'.';
+    if (key.text().size() != 1) return {};
+    const QChar character = key.text().at(0);
+    if (character == u',' && QLocale().decimalPoint() == u",") return u'.';
+    return character;
+}
+
 // The calculator's keyboard entry and focus hook sit on "=".
 bool equalEvent(TForm1& form, QEvent* event) {
     if (event->type() == QEvent::FocusIn) {
@@ -126,9 +145,7 @@ bool equalEvent(TForm1& form, QEvent* event) {
     }
     if (event->type() != QEvent::KeyPress) return false;
     auto* key = static_cast<QKeyEvent*>(event);
-    QChar character = key->key() == Qt::Key_Escape ? QChar(27)
-                      : key->text().size() == 1    ? key->text().at(0)
-                                                   : QChar();
+    QChar character = typedCharacter(*key);
     if (character.isNull() || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
         return false;
     return form.equalKeyPress(form.equal, character);
@@ -169,10 +186,12 @@ void buildCalculator(TForm1& form) {
         button->setObjectName(QString::fromLatin1(key.caption));
         button->setGeometry(key.left, key.top, key.width, 25);
         button->setFont(faceFont(key.face, key.pixels, true));
-        setTextColour(button, key.colour);
+        setCaptionColour(button, key.colour);
         // The focused push button takes Enter; the window presses "=" otherwise.
         button->setAutoDefault(true);
         if (key.hint) button->setToolTip(QString::fromLatin1(key.hint));
+        if (const char* words = key.words ? key.words : key.hint)
+            button->setAccessibleDescription(QString::fromLatin1(words));
         QObject::connect(button, &QPushButton::clicked, &form,
                          guard(dialogs, [&form, button, h = key.handler] { (form.*h)(button); }));
         form.*key.field = button;
@@ -185,9 +204,10 @@ void buildCalculator(TForm1& form) {
         auto* button = new TSpeedButton(QString::fromLatin1(key.caption), client);
         button->setGeometry(key.left, key.top, key.width, 25);
         button->setFont(faceFont("Times New Roman", 12, true));
-        button->setTextColor(key.colour);
+        setCaptionColour(button, key.colour);
         button->setGroupIndex(6);
         button->setAllowAllUp(true);
+        if (key.words) button->setAccessibleDescription(QString::fromLatin1(key.words));
         button->OnClick = [&form, h = key.handler](TSpeedButton* b) { (form.*h)(b); };
         form.*key.field = button;
     }

@@ -86,7 +86,7 @@ void buildConversions(TForm1& form) {
         auto* button = new TSpeedButton(QString::fromUtf8(row->caption), form.*box.field);
         button->setObjectName(QString::fromUtf8(row->name));
         button->setGeometry(entry.left, entry.top, box.buttonWidth, entry.height);
-        button->setTextColor(clBlack);
+        setCaptionColour(button, clBlack);
         button->setGroupIndex(7);
         button->setAllowAllUp(true);
         if (!row->hint.empty()) button->setToolTip(QString::fromUtf8(row->hint));

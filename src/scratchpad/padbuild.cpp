@@ -89,9 +89,10 @@ void buildToolPanel(TForm1& form) {
         if (tool.letter) {
             button->setCaption(QString::fromLatin1(tool.letter));
             button->setFont(faceFont("Terminal", 16, true));
-            button->setTextColor(clBlack);
+            setCaptionColour(button, clBlack);
         } else {
             button->setGlyph(drawPicture(tool.picture));
+            button->setGlyphIsShape(true);
         }
         button->setGroupIndex(tool.groupIndex);
         button->setAllowAllUp(true);
@@ -179,8 +180,8 @@ void buildEditor(TForm1& form) {
     editorFont.setPointSize(8);
     editor->setFont(editorFont);
     // Text that states no colour takes the automatic colour, the palette's (rtf.h); a colour
-    // set on the typing format would make every typed character a fixed colour.
-    setTextColour(editor, clBlack);
+    // set on the typing format would make every typed character a fixed colour. The palette is
+    // the system's from the start (see FormCreate).
     editor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     editor->setAcceptRichText(true);
@@ -281,7 +282,8 @@ void buildScratchpad(TForm1& form) {
     form.Label1->setFont(faceFont("MS Sans Serif", 11));
     // The stand-in face may run wider than the original; the caption must not be cut.
     form.Label1->setGeometry(6, 264, std::max(104, form.Label1->sizeHint().width()), 13);
-    setTextColour(form.Label1, clBlack);
+    setCaptionColour(form.Label1, clBlack, QPalette::Window);
+    form.Label1->setAutoFillBackground(true);
 
     buildToolPanel(form);
     buildEditor(form);

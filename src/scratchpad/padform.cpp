@@ -13,21 +13,26 @@
 #include "scratchpad/search.h"
 #include "shell/zarvelf.h"
 #include "widgets/dialogs.h"
+#include "widgets/eventhook.h"
 #include "widgets/finddialog.h"
+#include "widgets/guard.h"
 #include "widgets/placement.h"
 #include "widgets/speedbutton.h"
 #include "widgets/updown.h"
 
 #include <QAction>
+#include <QDropEvent>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QUrl>
 
 #include <cmath>
 #include <functional>
@@ -141,6 +146,7 @@ bool openNote(TForm1& form, NoteSource source, const QString& path,
             opened = d.open();
             break;
         case NoteSource::CommandLine:
+        case NoteSource::Dropped:
             opened = d.open(path);
             break;
         case NoteSource::Remembered:
@@ -156,9 +162,64 @@ bool openNote(TForm1& form, NoteSource source, const QString& path,
     });
     if (!opened) return false;
     form.editorSelectionChange(form.editor);
-    if (source == NoteSource::OpenDialog || source == NoteSource::CommandLine)
+    if (source != NoteSource::Remembered && source != NoteSource::Recovered)
         form.edfocusClick(form.editor);
     return true;
+}
+
+namespace {
+
+// The local files a drag carries; empty when it carries anything else (text, a web address).
+QStringList localFiles(const QMimeData* data) {
+    QStringList files;
+    if (!data || !data->hasUrls()) return files;
+    for (const QUrl& url : data->urls()) {
+        if (!url.isLocalFile()) return {};
+        files.append(url.toLocalFile());
+    }
+    return files;
+}
+
+// A drag of local files over a control of the window: one file is taken as a copy (a move would
+// let the file manager delete it), several are refused. Returns whether the event was about
+// files; any other drag is left to the control.
+bool fileDragEvent(TForm1& form, QEvent* event) {
+    const auto type = event->type();
+    if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop) return false;
+    auto* drag = static_cast<QDropEvent*>(event);
+    const QStringList files = localFiles(drag->mimeData());
+    if (files.isEmpty()) return false;
+    if (files.size() != 1 || !(drag->possibleActions() & Qt::CopyAction)) {
+        drag->ignore();
+        return true;
+    }
+    drag->setDropAction(Qt::CopyAction);
+    drag->accept();
+    if (type == QEvent::Drop) {
+        // Opened after the drop has ended: the question about unsaved notes must not hold up the
+        // program the file came from.
+        const QString path = QFileInfo(files.front()).absoluteFilePath();
+        QMetaObject::invokeMethod(
+            &form,
+            [&form, path] {
+                guarded(form.dialogs(), [&] { openNote(form, NoteSource::Dropped, path); });
+            },
+            Qt::QueuedConnection);
+    }
+    return true;
+}
+
+} // namespace
+
+void acceptFileDrops(TForm1& form) {
+    // Controls that take no drops pass a drag on to the window; those that take text (the
+    // editor, the size box) see files first here.
+    form.setAcceptDrops(true);
+    QList<QWidget*> targets = form.findChildren<QWidget*>();
+    targets.append(&form);
+    for (QWidget* target : targets)
+        if (target->acceptDrops() && target->window() == &form)
+            installEventHook(target, [&form](QEvent* event) { return fileDragEvent(form, event); });
 }
 
 namespace {

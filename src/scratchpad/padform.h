@@ -18,10 +18,11 @@ void buildScratchpad(TForm1& form);
 void showDocumentCaption(TForm1& form);
 
 // Where a note to open comes from: File > Open (its dialog, after the question about unsaved
-// notes), a file named on the command line (the same with the name given), the note the last
-// start remembered (loaded as it is: the window has nothing to lose yet), or the recovery copy of
-// notes a program that ended without saving left (shown unsaved, under their own name).
-enum class NoteSource { OpenDialog, CommandLine, Remembered, Recovered };
+// notes), a file named on the command line or dropped on the window (the same with the name
+// given), the note the last start remembered (loaded as it is: the window has nothing to lose
+// yet), or the recovery copy of notes a program that ended without saving left (shown unsaved,
+// under their own name).
+enum class NoteSource { OpenDialog, CommandLine, Dropped, Remembered, Recovered };
 
 // Every way of opening a note: the document loads it; the caption then names what the editor
 // holds, whether the load succeeded or not; once loaded, the tools show the formatting at its
@@ -30,6 +31,12 @@ enum class NoteSource { OpenDialog, CommandLine, Remembered, Recovered };
 // recovered: what the recovery copy's record says of the notes (NoteSource::Recovered only).
 bool openNote(TForm1& form, NoteSource source, const QString& path = {},
               const recovery::Record* recovered = nullptr);
+
+// Makes the whole window a place to drop a file on: one local file dropped on any of its
+// controls opens as File > Open opens it (NoteSource::Dropped), once the drop is over. A drag
+// of other things (text, an address on the web) stays with the control under it: text dropped
+// on the editor is inserted. Call once every control is built.
+void acceptFileDrops(TForm1& form);
 
 // The start-up restore: the recovery copy left by a program that ended without saving, if there
 // is one and the user wants it back, else the note the last start remembered (remembered; an

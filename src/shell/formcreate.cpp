@@ -53,11 +53,11 @@ void TForm1::runShownSteps() {
 }
 
 void TForm1::FormCreate(QObject*) {
-    QPalette palette = editor->palette();
-    palette.setColor(QPalette::Base, palette.color(QPalette::Active, QPalette::Base));
-    palette.setColor(QPalette::Text, palette.color(QPalette::Active, QPalette::WindowText));
-    // The automatic text colour: typed text states none (rtf.h).
-    editor->setPalette(palette);
+    // The system's window and window-text colours: Qt's Base and Text, the pair every text field
+    // is drawn in (its WindowText goes with the window's face). None is set on the editor, so
+    // that it follows the desktop's palette, a dark one too, and with it the automatic text
+    // colour: typed text states none (rtf.h).
+    editor->setPalette(QPalette());
     showDocumentCaption(*this);
     calculator.resetRegisters();
 

@@ -44,6 +44,7 @@ TForm1::TForm1(Dialogs& dialogs, QWidget* parent) : QMainWindow(parent), dialogs
     buildScratchpad(*this);
     buildOptions();
     setFocusOrder();
+    acceptFileDrops(*this);
 
     // The menu bar sits above the client area, so the frame grows by its height.
     resize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());

@@ -31,8 +31,11 @@ public:
         QAccessible::State state = QAccessibleWidget::state();
         state.focusable = false;
         if (button()->isToggle()) {
+            // Qt's AT-SPI bridge gives every button the push-button role; a checkable one
+            // reports both states a screen reader reads out for a toggle.
             state.checkable = true;
             state.checked = button()->down();
+            state.pressed = button()->down();
         } else {
             state.pressed = button()->isSunken();
         }

@@ -1,5 +1,8 @@
 #include "widgets/layout.h"
 
+#include "widgets/eventhook.h"
+
+#include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QHash>
@@ -8,6 +11,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 
 namespace layout {
 
@@ -58,12 +62,72 @@ int captionRoom(const QWidget* button) {
            2;
 }
 
-void setTextColour(QWidget* widget, const QColor& colour) {
+namespace {
+
+double relativeLuminance(const QColor& colour) {
+    const auto linear = [](double channel) {
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    const QColor rgb = colour.toRgb();
+    return 0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF()) +
+           0.0722 * linear(rgb.blueF());
+}
+
+// Whether caption reads on face and on the shades the style's bevel draws of it: at rest a
+// gradient up to 45% lighter (the style lightens dark faces), pressed up to a tenth darker.
+// The pressed shade is left out when no face of the hue reads with it too (green wants the
+// whitest face at rest).
+bool readsOn(const QColor& face, const QColor& caption, bool pressedToo) {
+    for (const QColor& shade : {face.lighter(145), face, face.darker(pressedToo ? 110 : 100)})
+        if (contrastRatio(shade, caption) < LeastCaptionContrast) return false;
+    return true;
+}
+
+void applyCaptionColour(QWidget* widget, const QColor& colour, QPalette::ColorRole faceRole) {
+    const QWidget* parent = widget->parentWidget();
+    const QPalette around = parent ? parent->palette() : QApplication::palette(widget);
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::ButtonText, colour);
-    palette.setColor(QPalette::WindowText, colour);
-    palette.setColor(QPalette::Text, colour);
+    for (QPalette::ColorRole role : {QPalette::ButtonText, QPalette::WindowText, QPalette::Text})
+        palette.setColor(role, colour);
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setColor(group, faceRole, readableFace(around.color(group, faceRole), colour));
     widget->setPalette(palette);
+}
+
+} // namespace
+
+double contrastRatio(const QColor& a, const QColor& b) {
+    const double la = relativeLuminance(a), lb = relativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor readableFace(const QColor& face, const QColor& caption) {
+    const QColor hsl = face.toHsl();
+    const int lightness = hsl.lightness();
+    for (const bool pressedToo : {true, false}) {
+        if (readsOn(face, caption, pressedToo)) return face;
+        // Outward from the face's own lightness, the nearest lightness that reads.
+        for (int step = 1; step <= 255; ++step) {
+            for (const int candidate : {lightness + step, lightness - step}) {
+                if (candidate < 0 || candidate > 255) continue;
+                const QColor shade = QColor::fromHsl(hsl.hslHue(), hsl.hslSaturation(), candidate);
+                if (readsOn(shade, caption, pressedToo)) return shade.toRgb();
+            }
+        }
+    }
+    // No lightness of the hue reads (a saturated face): the plainer of white and black.
+    return contrastRatio(Qt::white, caption) > contrastRatio(Qt::black, caption)
+               ? QColor(Qt::white)
+               : QColor(Qt::black);
+}
+
+void setCaptionColour(QWidget* widget, const QColor& colour, QPalette::ColorRole face) {
+    applyCaptionColour(widget, colour, face);
+    installEventHook(widget, [widget, colour, face](QEvent* event) {
+        // Setting the same palette again sends no further change.
+        if (event->type() == QEvent::PaletteChange) applyCaptionColour(widget, colour, face);
+        return false;
+    });
 }
 
 } // namespace layout

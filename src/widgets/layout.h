@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPalette>
 #include <QString>
 
 #include <utility>
@@ -33,7 +34,18 @@ QFont fitted(QFont font, const std::vector<std::pair<QString, int>>& texts, int 
 // The width a button's caption may take: the style's contents less a pixel of air each side.
 int captionRoom(const QWidget* button);
 
-// The colour of a control's caption or text, whatever role its style draws it with.
-void setTextColour(QWidget* widget, const QColor& colour);
+// The contrast ratio of two colours by their relative luminance (sRGB), from 1 to 21.
+double contrastRatio(const QColor& a, const QColor& b);
+// The least contrast a caption keeps against the face behind it.
+inline constexpr double LeastCaptionContrast = 4.5;
+// face, or where caption would not read on it, the colour of face's hue and saturation at the
+// nearest lightness on which it does: also on the shades a bevel draws of the face, lighter at
+// rest and darker pressed (pressed only where some lightness allows both).
+QColor readableFace(const QColor& face, const QColor& caption);
+// A caption of a fixed colour on a face taken from the palette: the control's text takes
+// colour, whatever role its style draws it with, and its face (the role face of its parent's
+// palette) the readable face for it, now and whenever the palette changes (a dark theme).
+void setCaptionColour(QWidget* widget, const QColor& colour,
+                      QPalette::ColorRole face = QPalette::Button);
 
 } // namespace layout

@@ -15,8 +15,12 @@ MenuKeyRouter::~MenuKeyRouter() {
 
 void MenuKeyRouter::add(const QKeySequence& key, QAction* item, std::function<void()> menuOnClick) {
     if (key.isEmpty() || !item) return;
-    if (!item->text().contains(QLatin1Char('\t')))
-        item->setText(item->text() + QLatin1Char('\t') + key.toString(QKeySequence::NativeText));
+    // The shortcut is for the menu, which shows it beside the caption, and for assistive
+    // technology, which offers it as the item's key binding (the caption stays the item's
+    // name). It never fires itself: a menu item's widget shortcut would need the menu bar to
+    // have the focus, and there too the filter below takes the key first.
+    item->setShortcut(key);
+    item->setShortcutContext(Qt::WidgetShortcut);
     entries_.push_back({key[0], item, std::move(menuOnClick)});
 }
 

@@ -46,6 +46,11 @@ void TSpeedButton::setGlyph(const QIcon& glyph) {
     update();
 }
 
+void TSpeedButton::setGlyphIsShape(bool shape) {
+    glyphIsShape_ = shape;
+    update();
+}
+
 void TSpeedButton::setGroupIndex(int groupIndex) {
     if (groupIndex == groupIndex_) return;
     groupIndex_ = groupIndex;
@@ -197,17 +202,22 @@ void TSpeedButton::paintEvent(QPaintEvent*) {
         caption_.isEmpty() ? 0 : fontMetrics().size(Qt::TextShowMnemonic, caption_).width();
     const int spacing = (!glyph.isEmpty() && textWidth > 0) ? GlyphSpacing : 0;
     int left = face.left() + (face.width() - glyph.width() - spacing - textWidth) / 2;
+    QColor color = palette().color(QPalette::Disabled, QPalette::ButtonText);
+    if (isEnabled())
+        color = textColor_.isValid() ? textColor_ : palette().color(QPalette::ButtonText);
     if (!glyph.isEmpty()) {
-        const QIcon::Mode mode = isEnabled() ? QIcon::Normal : QIcon::Disabled;
-        const QPixmap pixmap = glyph_.pixmap(glyph, devicePixelRatio(), mode);
+        const QIcon::Mode mode = isEnabled() || glyphIsShape_ ? QIcon::Normal : QIcon::Disabled;
+        QPixmap pixmap = glyph_.pixmap(glyph, devicePixelRatio(), mode);
+        if (glyphIsShape_) {
+            QPainter tint(&pixmap);
+            tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
+            tint.fillRect(pixmap.rect(), color);
+        }
         const int top = face.top() + (face.height() - glyph.height()) / 2;
         painter.drawPixmap(QRect(QPoint(left, top), glyph), pixmap);
         left += glyph.width() + spacing;
     }
     if (textWidth > 0) {
-        QColor color = palette().color(QPalette::Disabled, QPalette::ButtonText);
-        if (isEnabled())
-            color = textColor_.isValid() ? textColor_ : palette().color(QPalette::ButtonText);
         painter.setPen(color);
         const QRect textRect(left, face.top(), textWidth, face.height());
         painter.drawText(textRect, Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextDontClip,

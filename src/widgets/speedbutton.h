@@ -27,6 +27,10 @@ public:
     void setTextColor(const QColor& color);
     QIcon glyph() const { return glyph_; }
     void setGlyph(const QIcon& glyph);
+    // A glyph that is a shape (its pixels' alpha) is drawn in the caption's colour, so that it
+    // reads on the face of any palette; else it is drawn as it is (a picture of colours).
+    bool glyphIsShape() const { return glyphIsShape_; }
+    void setGlyphIsShape(bool shape);
 
     int groupIndex() const { return groupIndex_; }
     // Joining a group while Down releases the group's other buttons.
@@ -85,6 +89,7 @@ private:
     bool allowAllUp_ = false;
     bool down_ = false;
     bool toggle_ = false;
+    bool glyphIsShape_ = false;
     bool tracking_ = false;
     bool inside_ = false;
 };

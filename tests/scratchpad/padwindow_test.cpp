@@ -17,9 +17,12 @@
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QDir>
+#include <QDropEvent>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -28,6 +31,7 @@
 #include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QTimer>
+#include <QUrl>
 
 #include <functional>
 #include <optional>
@@ -92,6 +96,115 @@ TEST_F(PadWindowTest, FileMenuRunsTheDocumentCommands) {
     EXPECT_EQ(form->document->DocumentName, "untitled.rtf");
     EXPECT_EQ(remembered(), "");
     EXPECT_TRUE(dialogs.errorReports().isEmpty());
+}
+
+// A drag from another program let go over widget: enter, move and drop as Qt delivers them
+// (each to the first control under the mouse that takes drops). Returns the drop's action, or
+// IgnoreAction when it was refused; what the drop starts has run by then.
+Qt::DropAction dropOn(QWidget* widget, const QMimeData& data) {
+    const QPoint at = widget->rect().center();
+    const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
+    QDragEnterEvent enter(at, offered, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(widget, &enter);
+    if (!enter.isAccepted()) return Qt::IgnoreAction;
+    QDropEvent drop(at, offered, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(widget, &drop);
+    QApplication::processEvents();
+    return drop.isAccepted() ? drop.dropAction() : Qt::IgnoreAction;
+}
+
+std::unique_ptr<QMimeData> filesData(const QStringList& paths) {
+    auto data = std::make_unique<QMimeData>();
+    QList<QUrl> urls;
+    for (const QString& path : paths)
+        urls.append(QUrl::fromLocalFile(path));
+    data->setUrls(urls);
+    // File managers offer the addresses as text too.
+    data->setText(QUrl::toStringList(urls).join(u'\n'));
+    return data;
+}
+
+TEST_F(PadWindowTest, AFileDroppedAnywhereOnTheWindowOpensAsOpenDoes) {
+    const struct {
+        const char* name;
+        QWidget* target;
+    } places[] = {
+        {"window", form->client},          {"editor", form->editor->viewport()},
+        {"calculator key", form->equal},   {"speed button", form->plus},
+        {"conversion button", form->incm}, {"size box", form->fontsize},
+        {"menu bar", form->menuBar()},
+    };
+    for (const auto& place : places) {
+        SCOPED_TRACE(place.name);
+        const QString file = path(QString::fromLatin1(place.name) + ".rtf");
+        writeFile(file, "{\\rtf1 {\\b Dropped} on the " + QByteArray(place.name) + "}");
+        form->equal->setFocus();
+        EXPECT_EQ(dropOn(place.target, *filesData({file})), Qt::CopyAction);
+        EXPECT_EQ(form->editor->toPlainText(), "Dropped on the " + QString::fromLatin1(place.name));
+        EXPECT_EQ(form->edgroup->title(), "Editor:" + file);
+        EXPECT_FALSE(modified());
+        EXPECT_EQ(focused(), form->editor);
+        EXPECT_TRUE(form->boldbut->down()) << "the tools show the format at the start";
+    }
+    EXPECT_TRUE(dialogs.calls().empty());
+    EXPECT_EQ(remembered(), "(none)") << "as after Open, only a save remembers a file";
+}
+
+TEST_F(PadWindowTest, AFileDroppedOnUnsavedNotesAsksFirst) {
+    const QString file = path("dropped.rtf");
+    writeFile(file, "{\\rtf1 From the file manager}");
+    const struct {
+        const char* name;
+        std::vector<DialogAnswer> answers;
+        QString text;
+        QString saved; // the draft written under this name, or nothing written
+    } cases[] = {
+        {"cancel", {DialogAnswer::cancel()}, "draft", {}},
+        {"no", {DialogAnswer::no()}, "From the file manager", {}},
+        {"yes",
+         {DialogAnswer::yes(), DialogAnswer::save(path("draft.rtf"))},
+         "From the file manager",
+         path("draft.rtf")},
+        {"yes, save cancelled", {DialogAnswer::yes(), DialogAnswer::cancel()}, "draft", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        form->closee->trigger();
+        dialogs.clear();
+        type("draft");
+        for (const DialogAnswer& answer : c.answers)
+            dialogs.queue(answer);
+        dropOn(form->equal, *filesData({file}));
+        ASSERT_FALSE(dialogs.calls().empty());
+        EXPECT_EQ(dialogs.calls().front().text, "Save changes to untitled.rtf ?");
+        EXPECT_EQ(form->editor->toPlainText(), c.text);
+        EXPECT_EQ(modified(), c.text == "draft");
+        if (!c.saved.isEmpty()) {
+            EXPECT_EQ(textOf(c.saved), "draft");
+        }
+        QFile::remove(path("draft.rtf"));
+    }
+    dialogs.clear();
+    form->editor->document()->setModified(false);
+}
+
+TEST_F(PadWindowTest, OtherDropsAreNoFileToOpen) {
+    // Text dropped on the editor is inserted where it falls.
+    QMimeData text;
+    text.setText(QStringLiteral("dropped text"));
+    EXPECT_NE(dropOn(form->editor->viewport(), text), Qt::IgnoreAction);
+    EXPECT_EQ(form->editor->toPlainText(), "dropped text");
+    EXPECT_EQ(form->edgroup->title(), "Editor:");
+    // Text on a key, and several files anywhere, are refused.
+    form->editor->clear();
+    EXPECT_EQ(dropOn(form->equal, text), Qt::IgnoreAction);
+    writeFile(path("a.rtf"), "{\\rtf1 a}");
+    writeFile(path("b.rtf"), "{\\rtf1 b}");
+    for (QWidget* target : std::initializer_list<QWidget*>{form->editor->viewport(), form->equal})
+        EXPECT_EQ(dropOn(target, *filesData({path("a.rtf"), path("b.rtf")})), Qt::IgnoreAction);
+    EXPECT_EQ(form->editor->toPlainText(), "");
+    EXPECT_EQ(form->edgroup->title(), "Editor:");
+    EXPECT_TRUE(dialogs.calls().empty());
 }
 
 TEST_F(PadWindowTest, FailuresReachTheErrorReportAndChangeNothing) {

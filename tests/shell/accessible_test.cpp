@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTextEdit>
 
@@ -76,6 +77,69 @@ TEST_F(WindowTest, EveryControlHasANameAndARole) {
     EXPECT_EQ(accessible(form->boldbut)->text(QAccessible::Description), QStringLiteral("Bold"));
 }
 
+// Keys whose captions are symbols are described in words; the memory keys by their hints.
+TEST_F(WindowTest, SymbolKeysAreDescribedInWords) {
+    const struct {
+        QWidget* key;
+        const char* description;
+    } keys[] = {
+        {form->plus, "Add"},
+        {form->minus, "Subtract"},
+        {form->mult, "Multiply"},
+        {form->divide, "Divide"},
+        {form->percent, "Percent"},
+        {form->dot, "Decimal point"},
+        {form->equal, "Equals"},
+        {form->negate, "Sign change"},
+        {form->squroot, "Square root"},
+        {form->oneover, "Reciprocal"},
+        {form->ce, "Clear entry"},
+        {form->mdivide, "Divide Display by Memory"},
+        {form->mmult, "Multiply Memory and Display"},
+    };
+    for (const auto& k : keys)
+        EXPECT_EQ(accessible(k.key)->text(QAccessible::Description), k.description)
+            << k.description;
+    // Every key of the calculator whose name is not a word or a digit has a description.
+    QList<QWidget*> calculatorKeys;
+    for (QWidget* key : form->client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (qobject_cast<QPushButton*>(key) || qobject_cast<TSpeedButton*>(key))
+            calculatorKeys << key;
+    ASSERT_EQ(calculatorKeys.size(), 30);
+    for (QWidget* key : calculatorKeys) {
+        const QString name = accessible(key)->text(QAccessible::Name);
+        const bool word =
+            std::all_of(name.begin(), name.end(), [](QChar c) { return c.isLetter(); });
+        const bool digit = name.size() == 1 && name[0].isDigit();
+        if (word || digit) continue;
+        EXPECT_FALSE(accessible(key)->text(QAccessible::Description).isEmpty())
+            << name.toStdString();
+    }
+}
+
+// Menu items are named by their captions; their keys are their key bindings.
+TEST_F(WindowTest, MenuItemsAreNamedWithoutTheirKeys) {
+    QStringList names;
+    for (QMenu* menu : {form->File1, form->Edit1, form->EditEditor1, form->Options1}) {
+        QAccessibleInterface* iface = accessible(menu);
+        ASSERT_EQ(iface->childCount(), menu->actions().size());
+        for (int i = 0; i < iface->childCount(); ++i) {
+            QAccessibleInterface* item = iface->child(i);
+            const QString name = item->text(QAccessible::Name);
+            EXPECT_FALSE(name.contains(u'\t')) << name.toStdString();
+            // The key binding a screen reader gets: the press action's, else the accelerator.
+            QStringList keys = item->actionInterface()->keyBindingsForAction(
+                QAccessibleActionInterface::pressAction());
+            if (keys.isEmpty()) keys << item->text(QAccessible::Accelerator);
+            names << name + u' ' + keys.join(u',');
+        }
+    }
+    for (const char* expected : {"Open... Ctrl+O", "Save As... Alt+A", "Print Ctrl+P", "Delete Del",
+                                 "Copy Ctrl+C", "Find Next F3", "Help F1"})
+        EXPECT_TRUE(names.contains(QString::fromLatin1(expected)))
+            << expected << " in " << names.join(" | ").toStdString();
+}
+
 TEST_F(WindowTest, ReadoutsShowTheirContentAsText) {
     keys("Clear 4 2");
     QAccessibleTextInterface* text = accessible(form->display)->textInterface();
@@ -118,6 +182,7 @@ TEST_F(WindowTest, AGroupButtonIsAToggleCheckedWhileDown) {
     EXPECT_FALSE(bold->state().checked);
     driver->click(form->boldbut);
     EXPECT_TRUE(bold->state().checked);
+    EXPECT_TRUE(bold->state().pressed);
     bold->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
     EXPECT_FALSE(bold->state().checked);
     EXPECT_FALSE(form->boldbut->down());

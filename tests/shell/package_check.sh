@@ -6,7 +6,7 @@ set -euo pipefail
 build=$1 cpack=$2 version=$3
 
 . "$(dirname "$0")/need_tools.sh"
-need_tools dpkg-deb dpkg-shlibdeps file
+need_tools dpkg-deb dpkg-shlibdeps file lintian readelf
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
@@ -41,13 +41,24 @@ for path in ./usr/bin/zarvel ./usr/share/zarvel/brimola.hlp ./usr/share/applicat
     grep -qxF "$path" <<<"$files" || fail "the package lacks $path"
 done
 
-# Lintian, where installed (it is not needed to build): no error.
-if command -v lintian >/dev/null; then
-    lintian --fail-on error "$deb" >"$tmp/lintian.log" 2>&1 || fail "lintian: $(cat "$tmp/lintian.log")"
-fi
+# Lintian with every tag shown, the pedantic ones too: none at all.
+lintian -EvIL +pedantic "$deb" >"$tmp/lintian.log" 2>&1 || true
+if grep -E '^[EWIPXCO]: ' "$tmp/lintian.log" >&2; then fail "lintian tags (above)"; fi
+
+# The copyright file is machine-readable (DEP-5), with the licence in full.
+copyright=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/zarvel/copyright)
+[ "$(head -n 1 <<<"$copyright")" = \
+    "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ] ||
+    fail "copyright is not machine-readable: $(head -n 1 <<<"$copyright")"
+grep -qx 'Files: \*' <<<"$copyright" || fail "copyright has no Files: * paragraph"
+grep -qx 'License: Expat' <<<"$copyright" || fail "copyright names no Expat licence"
+grep -qx ' THE SOFTWARE IS PROVIDED "AS IS", WITHOUT WARRANTY OF ANY KIND, EXPRESS OR' <<<"$copyright" ||
+    fail "copyright lacks the licence's text"
 
 dpkg-deb -x "$deb" "$tmp/root"
 file -b "$tmp/root/usr/bin/zarvel" | grep -q ', stripped' || fail "the program is not stripped"
+sections=$(readelf -SW "$tmp/root/usr/bin/zarvel")
+grep -qE '\.comment|\] \.note ' <<<"$sections" && fail "the program keeps .comment or .note"
 mkdir "$tmp/elsewhere"
 answer=$(cd "$tmp/elsewhere" && HOME="$tmp/elsewhere" "$tmp/root/usr/bin/zarvel" --version | head -n 1)
 [ "$answer" = "zarvel (Zarvel Conversion Calculator) $version" ] ||

@@ -15,6 +15,7 @@
 #include <QClipboard>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -70,18 +71,22 @@ TEST_F(WindowTest, MenusShowTheirItemsAndKeys) {
     EXPECT_EQ(menus[1]->text(), "Edit (&Calculator)");
     EXPECT_EQ(menus[2]->text(), "&Edit (Scratchpad)");
     EXPECT_EQ(menus[3]->text(), "&Options");
+    // The menu shows an item's key after its caption, from the item's shortcut.
     const struct {
         QAction* item;
         const char* text;
+        const char* key;
     } items[] = {
-        {form->opene, "&Open...\tCtrl+O"},  {form->savease, "Save &As..."},
-        {form->printe, "&Print\tCtrl+P"},   {form->Copym, "&Copy"},
-        {form->deletee, "&Delete\tDel"},    {form->copye, "&Copy\tCtrl+C"},
-        {form->findnexte, "Find Next\tF3"}, {form->Help1, "&Help\tF1"},
-        {form->showhints, "Show H&ints"},
+        {form->opene, "&Open...", "Ctrl+O"},  {form->savease, "Save &As...", ""},
+        {form->printe, "&Print", "Ctrl+P"},   {form->Copym, "&Copy", ""},
+        {form->deletee, "&Delete", "Del"},    {form->copye, "&Copy", "Ctrl+C"},
+        {form->findnexte, "Find Next", "F3"}, {form->Help1, "&Help", "F1"},
+        {form->showhints, "Show H&ints", ""},
     };
-    for (const auto& i : items)
+    for (const auto& i : items) {
         EXPECT_EQ(i.item->text(), i.text);
+        EXPECT_EQ(i.item->shortcut().toString(QKeySequence::NativeText), i.key) << i.text;
+    }
     EXPECT_EQ(form->File1->actions().size(), 7);
     EXPECT_EQ(form->EditEditor1->actions().size(), 10);
     EXPECT_EQ(form->Options1->actions().size(), 5);
@@ -145,6 +150,38 @@ TEST_F(WindowTest, TypedKeysDriveTheCalculator) {
     EXPECT_EQ(displayText(), "0");
     keys("type:5 type:0 type:+ type:2 type:0 type:0 type:%");
     EXPECT_EQ(displayText(), "25");
+}
+
+// 1, the decimal key, 5, +, 2 and Enter: the point whatever the layout types on the keypad's
+// decimal key, the main keyboard's comma only where the locale writes a decimal comma.
+TEST_F(WindowTest, DecimalKeysFollowTheKeypadAndTheLocale) {
+    const struct {
+        const char* name;
+        QLocale::Language language;
+        Qt::Key key;
+        const char* text;
+        Qt::KeyboardModifiers modifiers;
+        const char* display;
+    } cases[] = {
+        {"keypad comma, German", QLocale::German, Qt::Key_Comma, ",", Qt::KeypadModifier, "3.5"},
+        {"keypad point, German", QLocale::German, Qt::Key_Period, ".", Qt::KeypadModifier, "3.5"},
+        {"keypad comma, English", QLocale::English, Qt::Key_Comma, ",", Qt::KeypadModifier, "3.5"},
+        {"keypad point, English", QLocale::English, Qt::Key_Period, ".", Qt::KeypadModifier, "3.5"},
+        {"comma, German", QLocale::German, Qt::Key_Comma, ",", {}, "3.5"},
+        {"point, German", QLocale::German, Qt::Key_Period, ".", {}, "3.5"},
+        {"comma, English", QLocale::English, Qt::Key_Comma, ",", {}, "17"},
+        {"point, English", QLocale::English, Qt::Key_Period, ".", {}, "3.5"},
+    };
+    const QLocale previous;
+    for (const auto& c : cases) {
+        QLocale::setDefault(QLocale(c.language));
+        keys("Escape type:1");
+        driver->typeKey(c.key, QString::fromLatin1(c.text), c.modifiers);
+        driver->elapse();
+        keys("type:5 type:+ type:2 Enter");
+        EXPECT_EQ(displayText(), c.display) << c.name;
+    }
+    QLocale::setDefault(previous);
 }
 
 TEST_F(WindowTest, AKeyShowsItsButtonDownUntilTheTick) {

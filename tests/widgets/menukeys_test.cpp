@@ -134,12 +134,14 @@ TEST(MenuKeyRouter, MenuOnClickDecidesBeforeTheItemIsTested) {
     EXPECT_EQ(w.log, (QStringList{"menu", "delete"}));
 }
 
-TEST(MenuKeyRouter, ItemCaptionShowsTheKeyWithoutAShortcut) {
+TEST(MenuKeyRouter, ItemShowsTheKeyAsAShortcutThatNeverFiresItself) {
     MenuWindow w;
-    EXPECT_EQ(w.deleteItem->text(), "&Delete\tDel");
-    EXPECT_EQ(w.copyItem->text(), "&Copy\tCtrl+C");
-    EXPECT_TRUE(w.deleteItem->shortcut().isEmpty());
-    EXPECT_TRUE(w.copyItem->shortcut().isEmpty());
+    EXPECT_EQ(w.deleteItem->text(), "&Delete");
+    EXPECT_EQ(w.copyItem->text(), "&Copy");
+    EXPECT_EQ(w.deleteItem->shortcut(), QKeySequence(Qt::Key_Delete));
+    EXPECT_EQ(w.copyItem->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
+    for (QAction* item : {w.deleteItem, w.copyItem})
+        EXPECT_EQ(item->shortcutContext(), Qt::WidgetShortcut);
 }
 
 TEST(MenuKeyRouter, ThrowingMenuOnClickIsReportedAndTheKeyConsumed) {

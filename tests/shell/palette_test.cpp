@@ -1,0 +1,169 @@
+// Every text of the window reads on what is behind it, in the default palette and in a dark
+// desktop palette: measured on the window's own pixels, each text against the same control
+// drawn without it.
+#include "tests/shell/windowfixture.h"
+
+#include "rtf/rtf.h"
+#include "widgets/layout.h"
+#include "widgets/speedbutton.h"
+
+#include <QGroupBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+
+#include <functional>
+
+namespace {
+
+// A dark palette as a desktop theme hands it over.
+QPalette darkPalette() {
+    const QColor window(0x31, 0x36, 0x3b), text(0xef, 0xf0, 0xf1), base(0x3d, 0x3d, 0x3d);
+    QPalette palette(text, window, window.lighter(150), window.darker(200), window.darker(120),
+                     text, Qt::white, base, window);
+    palette.setColor(QPalette::Highlight, QColor(0x3d, 0xae, 0xe9));
+    palette.setColor(QPalette::HighlightedText, text);
+    return palette;
+}
+
+// A text on a control, the colour the control paints it in, and how to draw the control
+// without it.
+struct ShownText {
+    QString name;
+    QWidget* widget;
+    QColor ink;
+    std::function<void()> remove;
+};
+
+// The least contrast of the text's ink against what is behind it, over every pixel the text
+// changes (the ink's own colour, since the smoothed edges of thin strokes never reach it);
+// 0 when the text changes no pixel.
+double inkContrast(const ShownText& text) {
+    const QImage with = text.widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    text.remove();
+    const QImage without = text.widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    double least = 0;
+    for (int y = 0; y < with.height(); ++y)
+        for (int x = 0; x < with.width(); ++x) {
+            if (with.pixel(x, y) == without.pixel(x, y)) continue;
+            const double contrast = layout::contrastRatio(text.ink, QColor(without.pixel(x, y)));
+            least = least == 0 ? contrast : std::min(least, contrast);
+        }
+    return least;
+}
+
+class PaletteTest : public WindowTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    PaletteTest() : WindowTest(false) {}
+    void SetUp() override {
+        previous = QApplication::palette();
+        const std::string palette = GetParam();
+        if (palette == "dark") QApplication::setPalette(darkPalette());
+        WindowTest::SetUp();
+        start();
+        // A desktop that changes its theme while the program runs.
+        if (palette == "darkLater") {
+            QApplication::setPalette(darkPalette());
+            QApplication::processEvents();
+        }
+    }
+    void TearDown() override {
+        WindowTest::TearDown();
+        QApplication::setPalette(previous);
+    }
+
+    // Every text the window shows, with the calculator's memory and the notes filled.
+    std::vector<ShownText> shownTexts() {
+        keys("5 MS 1 2");
+        form->editor->setFocus();
+        driver->typeText(QStringLiteral("Notes in the automatic colour"));
+        form->boldbut->setDown(true); // a pressed tool too
+        std::vector<ShownText> texts;
+        // The find and replace windows are windows of their own, in the style's colours.
+        const auto onWindow = [this](QWidget* w) { return w->window() == form.get(); };
+        const auto colour = [](QWidget* w, QPalette::ColorRole role) {
+            return w->palette().color(role);
+        };
+        for (QPushButton* button : form->findChildren<QPushButton*>())
+            if (onWindow(button) && !button->text().isEmpty())
+                texts.push_back({button->text(), button, colour(button, QPalette::ButtonText),
+                                 [button] { button->setText({}); }});
+        for (TSpeedButton* button : form->findChildren<TSpeedButton*>()) {
+            const QColor ink = button->textColor().isValid() ? button->textColor()
+                                                             : colour(button, QPalette::ButtonText);
+            texts.push_back({button->caption().isEmpty() ? button->toolTip() : button->caption(),
+                             button, ink, [button] {
+                                 button->setCaption({});
+                                 button->setGlyph({});
+                             }});
+        }
+        for (QGroupBox* box : form->findChildren<QGroupBox*>())
+            if (onWindow(box) && !box->title().isEmpty())
+                texts.push_back({box->title(), box, colour(box, QPalette::WindowText),
+                                 [box] { box->setTitle({}); }});
+        for (QLabel* label : form->findChildren<QLabel*>())
+            if (onWindow(label))
+                texts.push_back({label->text(), label, colour(label, QPalette::WindowText),
+                                 [label] { label->setText({}); }});
+        QLineEdit* size = form->fontsize;
+        texts.push_back(
+            {"font size", size, colour(size, QPalette::Text), [size] { size->setText({}); }});
+        QTextEdit* editor = form->editor;
+        texts.push_back({"notes", editor->viewport(), colour(editor, QPalette::Text),
+                         [editor] { editor->clear(); }});
+        return texts;
+    }
+
+    QPalette previous;
+};
+
+TEST_P(PaletteTest, EveryTextReadsOnItsBackground) {
+    const std::vector<ShownText> texts = shownTexts();
+    ASSERT_GT(texts.size(), 60u);
+    for (const ShownText& text : texts) {
+        const double contrast = inkContrast(text);
+        EXPECT_GE(contrast, layout::LeastCaptionContrast)
+            << text.name.toStdString() << " (" << text.widget->metaObject()->className() << ")";
+    }
+}
+
+TEST_P(PaletteTest, TheNotesKeepTheAutomaticColourInTheFile) {
+    const QString file = workDir.filePath(QStringLiteral("notes.rtf"));
+    form->editor->setFocus();
+    driver->typeText(QStringLiteral("typed"));
+    dialogs.queue(DialogAnswer::save(file));
+    form->savease->trigger();
+    QTextDocument saved;
+    rtf::loadDocument(file, saved);
+    ASSERT_EQ(saved.toPlainText(), "typed");
+    for (auto fragment = saved.begin().begin(); !fragment.atEnd(); ++fragment)
+        EXPECT_FALSE(fragment.fragment().charFormat().hasProperty(QTextFormat::ForegroundBrush));
+}
+
+INSTANTIATE_TEST_SUITE_P(Palettes, PaletteTest, ::testing::Values("default", "dark", "darkLater"),
+                         [](const auto& info) { return std::string(info.param); });
+
+} // namespace
+
+TEST(CaptionFace, KeepsItsLightnessWhileTheCaptionReads) {
+    const struct {
+        QColor face, caption;
+    } cases[] = {
+        {QColor(0xef, 0xef, 0xef), Qt::black},       {QColor(0x31, 0x36, 0x3b), Qt::black},
+        {QColor(0x31, 0x36, 0x3b), layout::clBlue},  {QColor(0xef, 0xef, 0xef), layout::clRed},
+        {QColor(0x31, 0x36, 0x3b), layout::clGreen}, {QColor(0x80, 0x20, 0x20), layout::clRed},
+    };
+    for (const auto& c : cases) {
+        const QColor face = layout::readableFace(c.face, c.caption);
+        for (const QColor& shade : {face.lighter(145), face})
+            EXPECT_GE(layout::contrastRatio(shade, c.caption), layout::LeastCaptionContrast)
+                << c.face.name().toStdString() << " " << c.caption.name().toStdString();
+    }
+    // A face that reads stays as it is.
+    EXPECT_EQ(layout::readableFace(Qt::white, Qt::black), QColor(Qt::white));
+    EXPECT_NEAR(layout::contrastRatio(Qt::white, Qt::black), 21.0, 1e-9);
+    EXPECT_NEAR(layout::contrastRatio(layout::clRed, Qt::white), 4.0, 0.01);
+}
