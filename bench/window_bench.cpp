@@ -154,8 +154,6 @@ void typeKey(TForm1& form, const QElapsedTimer& clock) {
 
 // One start, in this process, in a fresh working folder.
 int runOnce(int argc, char** argv, const char* how, const QString& file) {
-    QElapsedTimer clock;
-    clock.start();
     QTemporaryDir work;
     QDir::setCurrent(work.path());
     const bool paste = std::strcmp(how, "paste") == 0;
@@ -166,6 +164,8 @@ int runOnce(int argc, char** argv, const char* how, const QString& file) {
         if (!ini.open(QIODevice::WriteOnly)) return 1;
         ini.write("[Defaults]\nShowHints=0\nFileName=" + file.toUtf8() + "\n");
     }
+    QElapsedTimer clock;
+    clock.start();
     ScriptedDialogs dialogs;
     Application app(argc, argv);
     app.setDialogs(&dialogs);
