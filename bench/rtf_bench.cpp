@@ -1,6 +1,7 @@
 // Reading and writing a large generated document with the RTF codec, against Qt's own HTML
-// import and export of the same document. Each step runs once, in a child process forked after
-// the inputs exist, so that its peak memory is its own.
+// import and export of the same document. Each step runs in a child process forked after the
+// inputs exist, so that its peak memory is its own: once, but for the read and the floor, which
+// take turns for five rounds and report their medians.
 //
 //   rtf_bench [MB...]            default: 1 10
 //   rtf_bench --save FILE MB     writes the generated document as RTF, to check it elsewhere
@@ -16,11 +17,14 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextList>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -31,6 +35,12 @@ long rssKb() {
         std::fclose(f);
     }
     return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+double threadMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
 long peakKb() {
@@ -142,8 +152,9 @@ qsizetype build(const QList<Paragraph>& paragraphs) {
 
 struct Result {
     double ms = 0;
-    long peakKb = 0;  // highest resident size during the step
-    long extraKb = 0; // above what the process held when the step began
+    double threadMs = 0; // the processor time of the thread that ran the step (the GUI thread)
+    long peakKb = 0;     // highest resident size during the step
+    long extraKb = 0;    // above what the process held when the step began
     qsizetype outSize = 0;
 };
 
@@ -158,8 +169,10 @@ template <typename Step> Result measure(Step step) {
         const long before = rssKb();
         QElapsedTimer t;
         t.start();
+        const double threadBefore = threadMs();
         r.outSize = step();
         r.ms = double(t.nsecsElapsed()) / 1e6;
+        r.threadMs = threadMs() - threadBefore;
         r.peakKb = peakKb();
         r.extraKb = r.peakKb - before;
         if (write(fds[1], &r, sizeof r) != sizeof r) _exit(1);
@@ -171,6 +184,15 @@ template <typename Step> Result measure(Step step) {
     close(fds[0]);
     waitpid(pid, nullptr, 0);
     return r;
+}
+
+constexpr int Rounds = 5;
+
+// The round of median time (or of another figure).
+Result median(std::vector<Result> rounds, double Result::*by = &Result::ms) {
+    std::sort(rounds.begin(), rounds.end(),
+              [by](const Result& a, const Result& b) { return a.*by < b.*by; });
+    return rounds[rounds.size() / 2];
 }
 
 // Peak is the whole process (document and inputs included); "+" is what the step added.
@@ -270,13 +292,19 @@ int main(int argc, char** argv) {
 
         const Result writeRtf = measure([&] { return rtf::writeRtf(doc).size(); });
         const Result toHtml = measure([&] { return doc.toHtml().size(); });
-        const Result readRtf = measure([&] {
-            QTextDocument d;
-            rtf::readRtf(rtfBytes, d);
-            return qsizetype(d.characterCount());
-        });
+        // The read against its floor, in interleaved rounds: the medians' ratio holds on a
+        // machine that other work slows down now and then.
         const QList<Paragraph> paragraphs = paragraphsOf(doc);
-        const Result floor = measure([&] { return build(paragraphs); });
+        std::vector<Result> reads, floors;
+        for (int round = 0; round < Rounds; ++round) {
+            reads.push_back(measure([&] {
+                QTextDocument d;
+                rtf::readRtf(rtfBytes, d);
+                return qsizetype(d.characterCount());
+            }));
+            floors.push_back(measure([&] { return build(paragraphs); }));
+        }
+        const Result readRtf = median(reads), floor = median(floors);
         const Result setHtml = measure([&] {
             QTextDocument d;
             d.setUndoRedoEnabled(false);
@@ -287,7 +315,14 @@ int main(int argc, char** argv) {
         report("toHtml", toHtml, toHtml);
         report("read RTF", readRtf, setHtml);
         report("floor", floor, setHtml);
-        std::printf("  read RTF / floor: x%.2f\n", readRtf.ms / floor.ms);
+        // The reader parses on a second thread: on a machine whose other work takes the
+        // second core, the time the GUI thread is busy tells what it costs there.
+        std::printf("  read RTF / floor: x%.2f; the GUI thread's processor time: x%.2f (medians "
+                    "of %d interleaved rounds)\n",
+                    readRtf.ms / floor.ms,
+                    median(reads, &Result::threadMs).threadMs /
+                        median(floors, &Result::threadMs).threadMs,
+                    Rounds);
         report("setHtml", setHtml, setHtml);
         std::fflush(stdout);
     }

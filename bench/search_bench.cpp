@@ -3,7 +3,8 @@
 // Replace All is timed twice: the edit alone (search and one edit block, on a document no
 // editor shows) and as the user waits for it in the editor, until the event loop is idle with
 // the caret behind the last replacement shown. "Then to the end" is the time to show the end of
-// the loaded document.
+// the loaded document. Each figure is the median of five rounds, the steps of a round taken in
+// turn, so that a machine busy with other work slows all of them alike.
 //
 //   search_bench [OCCURRENCES...]   default: 10000 100000
 #include "rtf/rtf.h"
@@ -15,8 +16,10 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -40,11 +43,12 @@ QString generate(qsizetype occurrences) {
     return text;
 }
 
-double run(qsizetype occurrences) {
-    QTextDocument source;
-    QTextCursor(&source).insertText(generate(occurrences));
-    const QByteArray rtf = rtf::writeRtf(source);
+struct Round {
+    double loadMs, endMs, editMs, replaceMs;
+    qsizetype replaced;
+};
 
+Round round(const QByteArray& rtf) {
     QTextEdit editor;
     editor.resize(500, 100);
     editor.show();
@@ -84,11 +88,31 @@ double run(qsizetype occurrences) {
     const double replaceMs = clock.nsecsElapsed() / 1e6;
     const qsizetype replaced = editor.document()->toRawText().count(QLatin1String("qz!"));
 
+    return {loadMs, endMs, editMs, replaceMs, replaced};
+}
+
+void run(qsizetype occurrences) {
+    QTextDocument source;
+    QTextCursor(&source).insertText(generate(occurrences));
+    const QByteArray rtf = rtf::writeRtf(source);
+    constexpr int Rounds = 5;
+    std::vector<Round> rounds;
+    for (int i = 0; i < Rounds; ++i)
+        rounds.push_back(round(rtf));
+    const auto median = [&rounds](double Round::*field) {
+        std::vector<double> values;
+        for (const Round& r : rounds)
+            values.push_back(r.*field);
+        std::sort(values.begin(), values.end());
+        return values[values.size() / 2];
+    };
+    const double load = median(&Round::loadMs), replace = median(&Round::replaceMs);
     std::printf("%8lld occurrences in %.1f MB: load %7.1f ms, then to the end %7.1f ms; Replace "
-                "All: the edit %7.1f ms, in the editor %7.1f ms (%lld replaced)\n",
-                static_cast<long long>(occurrences), rtf.size() / 1e6, loadMs, endMs, editMs,
-                replaceMs, static_cast<long long>(replaced));
-    return replaceMs;
+                "All: the edit %7.1f ms, in the editor %7.1f ms (%lld replaced), x%.2f the load\n",
+                static_cast<long long>(occurrences), rtf.size() / 1e6, load, median(&Round::endMs),
+                median(&Round::editMs), replace, static_cast<long long>(rounds.front().replaced),
+                replace / load);
+    std::fflush(stdout);
 }
 
 } // namespace

@@ -1,8 +1,9 @@
 // Time from launch to the window mapped on the X server, for the program and for a plain Qt
 // window of the same shape, run alternately (needs DISPLAY, e.g. Xvfb without a window
-// manager). Reports the medians and their ratio.
+// manager). Reports the medians and their ratio. Other builds of the program named after the
+// rounds (an older one, to see what a change did) take their turns in the same rounds.
 //
-//   startup_bench [ROUNDS]     default: 15
+//   startup_bench [ROUNDS [PROGRAM...]]     default: 15 rounds
 #include <xcb/xcb.h>
 
 #include <algorithm>
@@ -77,18 +78,28 @@ int main(int argc, char** argv) {
     ::setenv("HOME", folder, 1);
     // One start first, so that both measured series see warm caches and the settings file
     // the program writes at its first start.
+    const std::vector<const char*> others(argv + std::min(argc, 2), argv + argc);
     timeToMapped(x, ZARVEL_PROGRAM, folder);
     timeToMapped(x, PLAIN_PROGRAM, folder);
+    for (const char* other : others)
+        timeToMapped(x, other, folder);
 
     std::vector<double> ours, plain;
+    std::vector<std::vector<double>> theirs(others.size());
     for (int round = 0; round < rounds; ++round) {
         ours.push_back(timeToMapped(x, ZARVEL_PROGRAM, folder));
         plain.push_back(timeToMapped(x, PLAIN_PROGRAM, folder));
+        for (std::size_t i = 0; i < others.size(); ++i)
+            theirs[i].push_back(timeToMapped(x, others[i], folder));
     }
     const double o = median(ours), p = median(plain);
     std::printf("launch to window mapped, median of %d: program %.1f ms, plain Qt window %.1f "
                 "ms, ratio %.2f\n",
                 rounds, o, p, p > 0 ? o / p : 0);
+    for (std::size_t i = 0; i < others.size(); ++i) {
+        const double t = median(theirs[i]);
+        std::printf("  %s: %.1f ms, ratio %.2f\n", others[i], t, p > 0 ? t / p : 0);
+    }
     std::filesystem::remove_all(folder);
     xcb_disconnect(x);
     return 0;

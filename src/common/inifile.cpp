@@ -8,6 +8,7 @@
 #include <QLockFile>
 #include <QStringDecoder>
 #include <QThread>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -225,38 +226,47 @@ void IniFile::writeString(QStringView section, QStringView key, const QString& v
     checkNames(section, key);
     if (holdsLineBreak(value)) throw unableToWrite(path_);
 
+    // The file as it is to be, from what it holds now, or nothing when it holds that already.
+    const auto written = [&]() -> std::optional<QByteArray> {
+        const FileContents file = readSettings(path_);
+        // Writing over a file whose contents could not be read would lose them.
+        if (file.state != FileRead::Read && file.state != FileRead::Missing)
+            throw unableToWrite(path_, file.reason);
+
+        std::vector<Line> lines = splitLines(file.bytes);
+        const QByteArray lineEnd = lineEndOf(lines);
+        const QByteArray entry = key.toUtf8() + '=' + encodeValue(value);
+        const Location where = locate(lines, section, key);
+
+        if (where.entry >= 0) {
+            lines[where.entry].text = replaceValue(lines[where.entry].text, encodeValue(value));
+        } else if (where.section >= 0) {
+            Line& last = lines[where.lastOfSection];
+            if (last.end.isEmpty()) last.end = lineEnd;
+            lines.insert(lines.begin() + where.lastOfSection + 1, Line{entry, lineEnd});
+        } else {
+            if (!lines.empty() && lines.back().end.isEmpty()) lines.back().end = lineEnd;
+            lines.push_back({'[' + section.toUtf8() + ']', lineEnd});
+            lines.push_back({entry, lineEnd});
+        }
+        // Writing what the file already holds would only cost a synced write.
+        QByteArray bytes = joinLines(lines);
+        if (file.state == FileRead::Read && !file.truncated && bytes == file.bytes)
+            return std::nullopt;
+        return bytes;
+    };
+    // A file that holds the value already is left alone without taking the lock, which costs
+    // milliseconds at every start: whatever another instance is writing meanwhile wins, as it
+    // would over a write of this.
+    if (!written()) return;
+
     // Another instance writing at the same time would otherwise rewrite the file from what it
     // read before this write and so undo it. A lock left by a crash is taken over after
     // the stale time; one held too long is ignored rather than losing this write.
     QLockFile lock(path_ + QStringLiteral(".lock"));
     lock.setStaleLockTime(LockStaleMs);
     waitForLock(lock);
-
-    const FileContents file = readSettings(path_);
-    // Writing over a file whose contents could not be read would lose them.
-    if (file.state != FileRead::Read && file.state != FileRead::Missing)
-        throw unableToWrite(path_, file.reason);
-
-    std::vector<Line> lines = splitLines(file.bytes);
-    const QByteArray lineEnd = lineEndOf(lines);
-    const QByteArray entry = key.toUtf8() + '=' + encodeValue(value);
-    const Location where = locate(lines, section, key);
-
-    if (where.entry >= 0) {
-        lines[where.entry].text = replaceValue(lines[where.entry].text, encodeValue(value));
-    } else if (where.section >= 0) {
-        Line& last = lines[where.lastOfSection];
-        if (last.end.isEmpty()) last.end = lineEnd;
-        lines.insert(lines.begin() + where.lastOfSection + 1, Line{entry, lineEnd});
-    } else {
-        if (!lines.empty() && lines.back().end.isEmpty()) lines.back().end = lineEnd;
-        lines.push_back({'[' + section.toUtf8() + ']', lineEnd});
-        lines.push_back({entry, lineEnd});
-    }
-    // Writing what the file already holds would only cost a synced write.
-    const QByteArray bytes = joinLines(lines);
-    if (file.state == FileRead::Read && !file.truncated && bytes == file.bytes) return;
-    save(path_, bytes);
+    if (const std::optional<QByteArray> bytes = written()) save(path_, *bytes);
 }
 
 void IniFile::setLockWait(std::chrono::milliseconds wait) {

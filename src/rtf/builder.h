@@ -3,12 +3,24 @@
 #include "rtf/parsed.h"
 #include "rtf/rtf.h"
 
+#include <QByteArray>
+#include <QHash>
 #include <QPointer>
+#include <QSet>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextListFormat>
 
+#include <atomic>
+#include <condition_variable>
 #include <cstddef>
+#include <deque>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
 #include <vector>
 
 class QTextDocument;
@@ -16,12 +28,55 @@ class QTextList;
 
 namespace rtf::detail {
 
+// The reader hands the document over in pieces of this many paragraphs (or fewer, of this many
+// characters or more), so that building starts while the rest is read: a piece is read in about
+// as long as the builder takes to build one (some 30 µs a paragraph each).
+inline constexpr std::size_t PieceParagraphs = 1024;
+inline constexpr qsizetype PieceChars = 1 << 18;
+
+// Reads RTF, or plain text when data is not RTF, handing the document to take piece by piece,
+// in order.
+void parse(const QByteArray& data, const std::function<void(ParsedDocument&&)>& take,
+           std::size_t pieceParagraphs = PieceParagraphs);
+// Whether data is read as RTF: it starts with "{\rtf" (after a UTF-8 byte order mark).
+bool startsAsRtf(const QByteArray& data);
+
+// The parse of one input: on a thread of its own, which reads on while the builder builds the
+// pieces before, or whole, at once, on the caller's. Either way the pieces are the same.
+class Parse {
+public:
+    enum class On { Worker, Caller };
+    Parse(const QByteArray& data, On on, std::size_t pieceParagraphs = PieceParagraphs);
+    // A parse still running is told to stop, and waited for.
+    ~Parse();
+    Parse(const Parse&) = delete;
+    Parse& operator=(const Parse&) = delete;
+
+    // The next piece, waiting for it; nothing once the last was taken. Throws what the parse
+    // threw (std::bad_alloc).
+    std::optional<ParsedDocument> next();
+
+private:
+    void run();
+
+    QByteArray data_;
+    const std::size_t pieceParagraphs_;
+    std::mutex mutex_;
+    std::condition_variable ready_;
+    std::deque<ParsedDocument> pieces_;
+    bool ended_ = false;
+    std::exception_ptr failure_;
+    std::atomic<bool> stop_ = false;
+    std::thread worker_;
+};
+
 // Builds a parsed document into a QTextDocument, all at once or a number of paragraphs at a
-// time, each step one edit block at the end of the document. Making it clears the document and
-// turns undo off; the last step turns undo back to what it was.
+// time, each step one edit block at the end of the document, taking the pieces from the parse
+// as it needs them. Making it clears the document and turns undo off; the last step turns undo
+// back to what it was.
 class Builder {
 public:
-    Builder(ParsedDocument parsed, QTextDocument& doc);
+    Builder(std::unique_ptr<Parse> parse, QTextDocument& doc);
     ~Builder();
     Builder(const Builder&) = delete;
     Builder& operator=(const Builder&) = delete;
@@ -29,32 +84,43 @@ public:
     // Adds up to this many more paragraphs; returns whether the document is complete.
     bool step(std::size_t paragraphs);
     bool done() const { return finished_; }
-    // The share of the file's text built so far, from 0 to 1.
+    // The share of the file built so far, from 0 to 1.
     double progress() const;
 
 private:
+    struct Shown {
+        QString family;
+        bool keyed = false; // the face's name goes into a property of its own
+    };
     const QTextCharFormat& format(int id) const;
+    // Takes the next piece that holds a paragraph; false at the end.
+    bool takePiece();
+    const Shown& shown(std::size_t face);
+    void buildParagraph();
     void finish();
 
-    ParsedDocument parsed_;
+    std::unique_ptr<Parse> parse_;
+    ParsedDocument piece_;
     QPointer<QTextDocument> doc_;
     QTextCursor cursor_;
     bool undo_;
-    std::size_t total_;   // paragraphs in the file
-    qsizetype textTotal_; // characters in the file
-    qsizetype textBuilt_ = 0;
+    bool first_ = true;
     bool finished_ = false;
+    double readBefore_ = 0; // the share of the input before the piece
+    std::size_t pieceParagraphs_ = 0, pieceBuilt_ = 0;
+    std::size_t runAt_ = 0; // the first run of the next paragraph, the first in piece_.runs
     std::vector<QTextCharFormat> formats_;
+    std::vector<Face> faces_;
+    std::vector<std::optional<Shown>> shown_;
+    std::size_t facesUsed_ = 0;
+    std::optional<QSet<QString>> installed_;
+    QHash<QString, QString> standIns_;
+    QHash<int, QString> byKind_;
     QTextListFormat listFormat_;
     QPointer<QTextList> list_;
-    std::size_t next_ = 0;  // the next paragraph to build, the first in parsed_.paragraphs
-    std::size_t runAt_ = 0; // its first run, the first in parsed_.runs
 };
 
-// Reads RTF, or plain text when data is not RTF (result says which).
-ParsedDocument parse(const QByteArray& data, ReadResult& result);
-
 // Replaces the content of doc in one edit block, with undo off meanwhile.
-void build(ParsedDocument parsed, QTextDocument& doc);
+void build(std::unique_ptr<Parse> parse, QTextDocument& doc);
 
 } // namespace rtf::detail

@@ -63,11 +63,10 @@ void FontTable::addNameUnit(char16_t unit) {
     if (!fonts_.empty() && !fonts_.back().nameDone) appendToName(QStringView(&unit, 1));
 }
 
-std::vector<Face> FontTable::takeFaces() {
+std::vector<Face> FontTable::facesFrom(std::size_t from) const {
     std::vector<Face> faces;
-    faces.reserve(fonts_.size());
-    for (Font& f : fonts_)
-        faces.push_back(std::move(f.face));
+    for (std::size_t i = from; i < fonts_.size(); ++i)
+        faces.push_back(fonts_[i].face);
     return faces;
 }
 

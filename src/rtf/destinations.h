@@ -32,7 +32,8 @@ public:
     }
     int codepage(int index) const { return fonts_[std::size_t(index)].codepage; }
     int lastCodepage() const { return fonts_.empty() ? 0 : fonts_.back().codepage; }
-    std::vector<Face> takeFaces();
+    // The faces from index from on, as they are now.
+    std::vector<Face> facesFrom(std::size_t from) const;
 
 private:
     struct Font {

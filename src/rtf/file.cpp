@@ -55,9 +55,11 @@ DocumentLoad::DocumentLoad(const QString& path, QTextDocument& doc) : path_(path
         if (file.state == FileRead::ReadError) throw Error(QStringLiteral("Failed to Load Stream"));
         if (file.state != FileRead::Read) throw Error(QStringLiteral("Cannot open file ") + path);
         identity_ = file.identity;
-        detail::ParsedDocument parsed = detail::parse(file.bytes, result_);
+        result_.plainFallback = !detail::startsAsRtf(file.bytes);
+        auto parse = std::make_unique<detail::Parse>(file.bytes, detail::Parse::On::Worker);
+        // The parse holds the only copy, and lets it go when it is through.
         file.bytes = {};
-        builder_ = std::make_unique<detail::Builder>(std::move(parsed), doc);
+        builder_ = std::make_unique<detail::Builder>(std::move(parse), doc);
     } catch (const std::bad_alloc&) {
         throw outOfMemory(path);
     }

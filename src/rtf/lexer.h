@@ -31,6 +31,8 @@ public:
     Lexer(const char* data, std::size_t size) : p_(data), end_(data + size) {}
 
     Token next();
+    // How many bytes the tokens so far took.
+    std::size_t read(const char* data) const { return std::size_t(p_ - data); }
 
     // While a double-byte code page is in force the caller passes its lead-byte table: the
     // byte after a lead byte is a trail byte even when it is \, { or }.

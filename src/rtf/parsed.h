@@ -38,16 +38,18 @@ struct Paragraph {
     bool bullet;
 };
 
-// A document as read, before it becomes a QTextDocument: all text in one string, runs and
-// paragraphs as ends and offsets into it, each format and face once. Runs and paragraphs are
-// queues: building takes them from the front and gives their memory back as it goes, so a
-// note of millions of paragraphs is not held twice.
+// A piece of a document as read, before it becomes a QTextDocument: its paragraphs' text in
+// one string, runs and paragraphs as ends and offsets into it (counted from the piece's start),
+// and the formats and faces first met in it, each once: their numbers go on from the pieces
+// before. Runs and paragraphs are queues: building takes them from the front and gives their
+// memory back as it goes, so a note of millions of paragraphs is not held twice.
 struct ParsedDocument {
     QString text;
     std::deque<Run> runs;
     std::deque<Paragraph> paragraphs;
     std::vector<RunFormat> formats;
     std::vector<Face> faces;
+    double read = 1; // the share of the input read by the end of the piece
 };
 
 } // namespace rtf::detail

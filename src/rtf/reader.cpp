@@ -9,8 +9,10 @@
 
 #include <QStringDecoder>
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <string_view>
+#include <system_error>
 #include <unordered_map>
 #include <vector>
 
@@ -90,11 +92,14 @@ std::optional<char16_t> unicodeUnit(int param) {
     return char16_t(v);
 }
 
+using Take = std::function<void(ParsedDocument&&)>;
+
 class Reader final : private TextOut {
 public:
-    explicit Reader(const QByteArray& data) : data_(data) {}
+    Reader(const QByteArray& data, const Take& take, std::size_t pieceParagraphs)
+        : data_(data), take_(take), pieceParagraphs_(pieceParagraphs) {}
 
-    ParsedDocument parse();
+    void parse();
 
 private:
     void onOpen();
@@ -113,6 +118,7 @@ private:
     void append(const char16_t* units, qsizetype n) override;
     void endParagraph();
     void endLastParagraph();
+    void handOver();
     int currentFormat();
     // Font and colour tables decide what a format's numbers mean.
     void forgetFormat() { lastFormat_ = -1; }
@@ -120,6 +126,8 @@ private:
     Group& top() { return stack_.back(); }
 
     const QByteArray& data_;
+    const Take& take_;
+    const std::size_t pieceParagraphs_;
     Lexer* lexer_ = nullptr;
     CodePages pages_;
     int ansiCpg_ = 1252;
@@ -144,8 +152,9 @@ private:
     CharProps lastProps_;
     int lastFormat_ = -1;
 
-    ParsedDocument doc_;
+    ParsedDocument doc_; // the piece being read
     std::unordered_map<RunFormat, int, RunFormatHash> formatIds_;
+    std::size_t facesHanded_ = 0;
 };
 
 CodePage* Reader::currentPage() {
@@ -181,7 +190,7 @@ int Reader::currentFormat() {
     f.rgb = p.color >= 0 ? colors_.rgb(p.color) : -1;
     f.face = fonts_.index(p.font < 0 ? deff_ : p.font);
     lastProps_ = p;
-    auto [it, inserted] = formatIds_.emplace(f, int(doc_.formats.size()));
+    auto [it, inserted] = formatIds_.emplace(f, int(formatIds_.size()));
     if (inserted) doc_.formats.push_back(f);
     lastFormat_ = it->second;
     return lastFormat_;
@@ -224,6 +233,15 @@ void Reader::endParagraph() {
         {int(doc_.text.size()), int(doc_.runs.size()), mark, pp.align, bullet});
     para_.clear();
     paraRuns_.clear();
+    if (doc_.paragraphs.size() >= pieceParagraphs_ || doc_.text.size() >= PieceChars) handOver();
+}
+
+void Reader::handOver() {
+    doc_.faces = fonts_.facesFrom(facesHanded_);
+    facesHanded_ += doc_.faces.size();
+    doc_.read = data_.isEmpty() ? 1 : double(lexer_->read(data_.constData())) / data_.size();
+    take_(std::move(doc_));
+    doc_ = {};
 }
 
 // Text after the last paragraph end is a paragraph of its own when there is any.
@@ -505,7 +523,7 @@ void Reader::onBodyWord(const Keyword& k, const Token& t) {
     }
 }
 
-ParsedDocument Reader::parse() {
+void Reader::parse() {
     Lexer lexer(data_.constData(), std::size_t(data_.size()));
     lexer_ = &lexer;
     // The BOM and "{" are known to be there: start inside the outermost group.
@@ -581,12 +599,12 @@ ParsedDocument Reader::parse() {
         skipping_ = false;
         endLastParagraph();
     }
+    doc_.read = 1;
+    handOver();
     lexer_ = nullptr;
-    doc_.faces = fonts_.takeFaces();
-    return std::move(doc_);
 }
 
-ParsedDocument parsePlain(const QByteArray& data) {
+void parsePlain(const QByteArray& data, const Take& take, std::size_t pieceParagraphs) {
     QByteArrayView bytes(data);
     if (bytes.startsWith("\xEF\xBB\xBF")) bytes = bytes.sliced(3);
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
@@ -598,6 +616,11 @@ ParsedDocument parsePlain(const QByteArray& data) {
     }
     ParsedDocument doc;
     const int fmt = -1; // no character format: the editor's own
+    const auto handOver = [&](double read) {
+        doc.read = read;
+        take(std::move(doc));
+        doc = {};
+    };
     qsizetype start = 0;
     const qsizetype n = all.size();
     auto addLine = [&](qsizetype from, qsizetype to) {
@@ -607,6 +630,8 @@ ParsedDocument parsePlain(const QByteArray& data) {
         if (doc.text.size() > before) doc.runs.push_back({before, fmt});
         doc.paragraphs.push_back(
             {int(doc.text.size()), int(doc.runs.size()), fmt, Align::Left, false});
+        if (doc.paragraphs.size() >= pieceParagraphs || doc.text.size() >= PieceChars)
+            handOver(double(to) / double(n));
     };
     for (qsizetype i = 0; i < n; ++i) {
         const QChar c = all[i];
@@ -617,8 +642,15 @@ ParsedDocument parsePlain(const QByteArray& data) {
         }
     }
     if (start < n) addLine(start, n);
-    return doc;
+    handOver(1);
 }
+
+// Thrown through the parse when its pieces are no longer wanted.
+struct Stopped {};
+
+} // namespace
+
+namespace detail {
 
 bool startsAsRtf(const QByteArray& data) {
     QByteArrayView v(data);
@@ -626,20 +658,73 @@ bool startsAsRtf(const QByteArray& data) {
     return v.startsWith("{\\rtf");
 }
 
-} // namespace
+void parse(const QByteArray& data, const Take& take, std::size_t pieceParagraphs) {
+    if (startsAsRtf(data))
+        Reader(data, take, pieceParagraphs).parse();
+    else
+        parsePlain(data, take, pieceParagraphs);
+}
 
-namespace detail {
+Parse::Parse(const QByteArray& data, On on, std::size_t pieceParagraphs)
+    : data_(data), pieceParagraphs_(pieceParagraphs) {
+    if (on == On::Worker) {
+        try {
+            worker_ = std::thread([this] { run(); });
+            return;
+        } catch (const std::system_error&) {
+            // No thread to be had: the parse runs here.
+        }
+    }
+    run();
+}
 
-ParsedDocument parse(const QByteArray& data, ReadResult& result) {
-    result.plainFallback = !startsAsRtf(data);
-    return result.plainFallback ? parsePlain(data) : Reader(data).parse();
+Parse::~Parse() {
+    if (!worker_.joinable()) return;
+    stop_ = true;
+    worker_.join();
+}
+
+void Parse::run() {
+    std::exception_ptr failure;
+    try {
+        parse(
+            data_,
+            [this](ParsedDocument&& piece) {
+                if (stop_) throw Stopped{};
+                const std::lock_guard lock(mutex_);
+                pieces_.push_back(std::move(piece));
+                ready_.notify_one();
+            },
+            pieceParagraphs_);
+    } catch (const Stopped&) {
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    data_ = {};
+    const std::lock_guard lock(mutex_);
+    failure_ = failure;
+    ended_ = true;
+    ready_.notify_one();
+}
+
+std::optional<ParsedDocument> Parse::next() {
+    std::unique_lock lock(mutex_);
+    ready_.wait(lock, [this] { return !pieces_.empty() || ended_; });
+    if (!pieces_.empty()) {
+        ParsedDocument piece = std::move(pieces_.front());
+        pieces_.pop_front();
+        return piece;
+    }
+    if (failure_) std::rethrow_exception(std::exchange(failure_, nullptr));
+    return std::nullopt;
 }
 
 } // namespace detail
 
 ReadResult readRtf(const QByteArray& data, QTextDocument& doc) {
     ReadResult result;
-    build(detail::parse(data, result), doc);
+    result.plainFallback = !detail::startsAsRtf(data);
+    build(std::make_unique<detail::Parse>(data, detail::Parse::On::Worker), doc);
     return result;
 }
 

@@ -56,7 +56,8 @@ struct ReadResult {
 
 // Replaces the whole content of doc. Never fails: broken RTF is read as far as it goes.
 // Building is fastest into a document that no view shows yet (hand it to the editor after);
-// undo is off while reading, restored after, and the load is not undoable.
+// undo is off while reading, restored after, and the load is not undoable. The parse runs on a
+// thread of its own beside the build, which takes its paragraphs as they are read.
 ReadResult readRtf(const QByteArray& data, QTextDocument& doc);
 
 // 7-bit RTF that other word processors read back with the same text and formatting.
@@ -64,7 +65,8 @@ QByteArray writeRtf(const QTextDocument& doc);
 
 // Throw Error("Cannot open file PATH"), Error("Failed to Load Stream"), Error("PATH is too large
 // to open (SIZE)") for a file over largestFile(), or, when the file does not fit in memory,
-// Error("Not enough memory to open PATH"); doc is untouched then.
+// Error("Not enough memory to open PATH"); doc is untouched then, but for what was built before
+// the memory ran out.
 ReadResult loadDocument(const QString& path, QTextDocument& doc);
 
 // The longest file a load takes: a note costs at least about five times its file's size in
@@ -80,11 +82,12 @@ namespace detail {
 class Builder;
 }
 
-// A file read in steps. Made, it reads and parses the whole file, and throws as loadDocument
-// does, with doc untouched; then it empties doc. Each step adds paragraphs at the end of doc,
-// whatever was typed into it meanwhile, so that a big note can be shown and edited before all
-// of it is in (a step that runs out of memory throws as the reading does). Undo is off in doc
-// until the last step.
+// A file read in steps. Made, it reads the whole file, and throws as loadDocument does, with doc
+// untouched; then it empties doc and parses the file on a thread of its own, which hands the
+// paragraphs over as it reads them. Each step adds paragraphs at the end of doc, whatever was
+// typed into it meanwhile (waiting for the parse when it has none ready), so that a big note
+// can be shown and edited before all of it is in; a step that runs out of memory, in the parse
+// or the build, throws as the reading does. Undo is off in doc until the last step.
 class DocumentLoad {
 public:
     DocumentLoad(const QString& path, QTextDocument& doc);

@@ -1,10 +1,12 @@
 #include "scratchpad/search.h"
 
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 
 #include <algorithm>
 #include <optional>
+#include <span>
 
 namespace {
 
@@ -33,6 +35,90 @@ qsizetype findFrom(QStringView text, QStringView what, qsizetype from, qsizetype
         return at;
     }
     return -1;
+}
+
+// What QTextCursor::insertText would make a paragraph break, a frame or an object of.
+bool makesStructure(QStringView text) {
+    return std::any_of(text.begin(), text.end(), [](QChar c) {
+        return c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator ||
+               c == QChar::ObjectReplacementCharacter || c == QChar(0xFDD0) || c == QChar(0xFDD1);
+    });
+}
+
+// Each occurrence replaced on its own, from the last: an edit of the piece table each, some
+// microseconds.
+void replaceEach(QTextCursor& cursor, std::span<const qsizetype> positions, qsizetype whatLength,
+                 const QString& with) {
+    for (auto it = positions.rbegin(); it != positions.rend(); ++it) {
+        cursor.setPosition(int(*it));
+        cursor.setPosition(int(*it + whatLength), QTextCursor::KeepAnchor);
+        cursor.insertText(with);
+    }
+}
+
+// The occurrences at positions, all inside block, replaced as replaceEach does, in one removal
+// of the text from the first to the end of the last and one insertion per run: every character
+// kept keeps its format, and each inserted text takes the format of the last character of the
+// occurrence it replaces (where QTextCursor::insertText takes it from). Returns false, having
+// changed nothing, when the text holds an object that an insertion would not make again.
+bool replaceInParagraph(QTextCursor& cursor, const QTextBlock& block,
+                        std::span<const qsizetype> positions, qsizetype whatLength,
+                        const QString& with) {
+    struct Fragment {
+        qsizetype start, end;
+        int formatIndex;
+        QTextCharFormat format;
+        QString text;
+    };
+    const qsizetype from = positions.front(), to = positions.back() + whatLength;
+    std::vector<Fragment> fragments;
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+        const QTextFragment f = it.fragment();
+        const qsizetype start = f.position(), end = start + f.length();
+        if (end <= from) continue;
+        if (start >= to) break;
+        QTextCharFormat format = f.charFormat();
+        if (format.hasProperty(QTextFormat::ObjectIndex)) return false;
+        fragments.push_back({start, end, f.charFormatIndex(), std::move(format), f.text()});
+    }
+    struct Piece {
+        int formatIndex;
+        const QTextCharFormat* format;
+        QString text;
+    };
+    std::vector<Piece> pieces;
+    const auto add = [&pieces](const Fragment& f, QStringView text) {
+        if (text.isEmpty()) return;
+        if (pieces.empty() || pieces.back().formatIndex != f.formatIndex)
+            pieces.push_back({f.formatIndex, &f.format, {}});
+        pieces.back().text += text;
+    };
+    auto f = fragments.begin();
+    // The original characters from at to end, each with its format.
+    const auto keep = [&](qsizetype at, qsizetype end) {
+        while (at < end) {
+            while (f->end <= at)
+                ++f;
+            const qsizetype upTo = std::min(end, f->end);
+            add(*f, QStringView(f->text).mid(at - f->start, upTo - at));
+            at = upTo;
+        }
+    };
+    qsizetype at = from;
+    for (const qsizetype position : positions) {
+        keep(at, position);
+        const qsizetype lastCharacter = position + whatLength - 1;
+        while (f->end <= lastCharacter)
+            ++f;
+        add(*f, with);
+        at = position + whatLength;
+    }
+    cursor.setPosition(int(from));
+    cursor.setPosition(int(to), QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+    for (const Piece& piece : pieces)
+        cursor.insertText(piece.text, *piece.format);
+    return true;
 }
 
 } // namespace
@@ -92,11 +178,20 @@ qsizetype replaceAt(QTextDocument& document, const std::vector<qsizetype>& posit
     document.setUndoRedoEnabled(false);
     QTextCursor cursor(&document);
     cursor.beginEditBlock();
-    // From the end backwards, so that the offsets still ahead stay valid.
-    for (auto it = positions.rbegin(); it != positions.rend(); ++it) {
-        cursor.setPosition(int(*it));
-        cursor.setPosition(int(*it + whatLength), QTextCursor::KeepAnchor);
-        cursor.insertText(with);
+    // From the end backwards, so that the offsets still ahead stay valid: one paragraph at a
+    // time, all of its occurrences in one edit.
+    const bool byParagraph = whatLength > 0 && !makesStructure(with);
+    for (auto last = positions.end(); last != positions.begin();) {
+        const QTextBlock block = document.findBlock(int(*(last - 1)));
+        auto first = last - 1;
+        while (first != positions.begin() && *(first - 1) >= block.position())
+            --first;
+        const bool inBlock = *(last - 1) + whatLength < block.position() + block.length();
+        if (!byParagraph || !inBlock ||
+            !replaceInParagraph(cursor, block, {&*first, std::size_t(last - first)}, whatLength,
+                                with))
+            replaceEach(cursor, {&*first, std::size_t(last - first)}, whatLength, with);
+        last = first;
     }
     cursor.endEditBlock();
     document.setUndoRedoEnabled(true);

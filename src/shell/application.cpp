@@ -33,5 +33,6 @@ void prepareApplication(QApplication& app) {
     QFont::insertSubstitutions(
         QStringLiteral("Liberation Sans Narrow"),
         {QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("Sans Serif")});
-    app.setWindowIcon(drawPicture(Picture::ApplicationIcon));
+    // Drawn while the window is built.
+    app.setWindowIcon(applicationIconDrawnAhead());
 }

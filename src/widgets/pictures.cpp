@@ -2,7 +2,12 @@
 
 #include "widgets/appicon.h"
 
+#include <QIconEngine>
 #include <QPainter>
+
+#include <future>
+#include <system_error>
+#include <vector>
 
 namespace {
 
@@ -48,16 +53,73 @@ QPixmap toolPicture(Picture picture) {
     return pixmap;
 }
 
+QIcon iconOf(const std::vector<QImage>& images) {
+    QIcon icon;
+    for (const QImage& image : images)
+        icon.addPixmap(QPixmap::fromImage(image));
+    return icon;
+}
+
+std::vector<QImage> drawApplicationIcon() {
+    std::vector<QImage> images;
+    for (int size : appicon::Sizes)
+        images.push_back(appicon::draw(size));
+    return images;
+}
+
+// The application icon while its pictures are drawn on another thread: the first question
+// asked of it waits for them, and every answer is the drawn icon's.
+class DrawnAheadEngine final : public QIconEngine {
+public:
+    explicit DrawnAheadEngine(std::shared_future<std::vector<QImage>> drawing)
+        : drawing_(std::move(drawing)) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return icon().pixmap(size, 1.0, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
+                         qreal scale) override {
+        return icon().pixmap(size / scale, scale, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return icon().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return icon().availableSizes(mode, state);
+    }
+    bool isNull() override { return false; }
+    QIconEngine* clone() const override { return new DrawnAheadEngine(drawing_); }
+
+private:
+    QIcon& icon() {
+        if (icon_.isNull()) icon_ = iconOf(drawing_.get());
+        return icon_;
+    }
+
+    std::shared_future<std::vector<QImage>> drawing_;
+    QIcon icon_;
+};
+
 } // namespace
+
+QIcon applicationIconDrawnAhead() {
+    try {
+        return QIcon(new DrawnAheadEngine(std::async(std::launch::async, drawApplicationIcon)));
+    } catch (const std::system_error&) {
+        // No thread to be had.
+        return drawPicture(Picture::ApplicationIcon);
+    }
+}
 
 QIcon drawPicture(Picture picture) {
     if (picture == Picture::None) return {};
     if (picture != Picture::ApplicationIcon) return QIcon(toolPicture(picture));
     // The same drawings as the installed theme icons, one for each size.
-    QIcon icon;
-    for (int size : appicon::Sizes)
-        icon.addPixmap(QPixmap::fromImage(appicon::draw(size)));
-    return icon;
+    return iconOf(drawApplicationIcon());
 }
 
 QPixmap drawAboutPicture() {

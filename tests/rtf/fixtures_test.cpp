@@ -3,12 +3,15 @@
 // tests/data/rtf, so a clone without the shared folder still reads real writers' files. The inputs
 // the fuzzer found (also in tests/data/rtf) have no expected document and only make the round trip.
 #include "expect.h"
+#include "rtf/builder.h"
 #include "rtf/rtf.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextList>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -57,6 +60,34 @@ class NothingRunFails : public testing::EmptyTestEventListener {
     testing::UnitTest::GetInstance()->listeners().Append(new NothingRunFails);
     return true;
 }();
+
+// Every paragraph's formats, list and runs, each run's text and format: what two builds of one
+// file must agree on to the last property.
+struct Structure {
+    QList<QTextFormat> formats;
+    QStringList texts;
+    QList<int> lists; // the paragraph's list, numbered in order of first appearance; -1: none
+    bool operator==(const Structure&) const = default;
+};
+
+Structure structureOf(const QTextDocument& doc) {
+    Structure s;
+    QList<const QTextList*> lists;
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        QTextBlockFormat format = block.blockFormat();
+        format.clearProperty(QTextFormat::ObjectIndex); // the list's number in its document
+        s.formats << format << block.charFormat();
+        const QTextList* list = block.textList();
+        if (list && !lists.contains(list)) lists << list;
+        s.lists << (list ? int(lists.indexOf(list)) : -1);
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            s.formats << it.fragment().charFormat();
+            s.texts << it.fragment().text();
+        }
+        s.texts << QStringLiteral("\u2029");
+    }
+    return s;
+}
 
 bool onCi() {
     const QString ci = qEnvironmentVariable("CI").toLower();
@@ -162,6 +193,15 @@ TEST_P(RtfFile, ReadsAsExpectedAndSurvivesRoundTrip) {
         const QStringList diffs = differences(read, expected);
         EXPECT_TRUE(diffs.isEmpty()) << "read: " << diffs.join("\n").toStdString();
     }
+
+    // Parsed on a worker a paragraph at a time, each handed over as soon as it is read, it is
+    // the same as parsed whole on this thread before a paragraph is built.
+    QTextDocument worker, oneThread;
+    using rtf::detail::Parse;
+    rtf::detail::build(std::make_unique<Parse>(readFile(path), Parse::On::Worker, 1), worker);
+    rtf::detail::build(std::make_unique<Parse>(readFile(path), Parse::On::Caller), oneThread);
+    EXPECT_TRUE(structureOf(worker) == structureOf(oneThread));
+    EXPECT_TRUE(structureOf(doc) == structureOf(oneThread));
 
     // Built a paragraph at a time, as a big note is while it is shown, it is the same.
     QTextDocument stepped;

@@ -1,6 +1,8 @@
 // The Scratchpad's search and Replace All over plain text, and their one edit of a document.
 #include "scratchpad/search.h"
 
+#include <QFont>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <gtest/gtest.h>
@@ -99,6 +101,57 @@ TEST(ReplaceAt, OneEditOutsideTheUndoHistory) {
     EXPECT_FALSE(document.isUndoAvailable());
     EXPECT_TRUE(document.isModified());
     EXPECT_EQ(replaceAt(document, {}, 3, QString()), -1);
+}
+
+// Every run of the document as (text, format) pairs, paragraph by paragraph.
+QList<QPair<QString, QTextCharFormat>> runsOf(const QTextDocument& document) {
+    QList<QPair<QString, QTextCharFormat>> runs;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            runs.append({it.fragment().text(), it.fragment().charFormat()});
+        runs.append({QStringLiteral("\u2029"), block.charFormat()});
+    }
+    return runs;
+}
+
+// Formatted runs, occurrences inside runs, across their borders and filling them, in several
+// paragraphs: the replacement keeps every other character's format and takes that of the last
+// character it replaces, as replacing each occurrence with a cursor does.
+TEST(ReplaceAt, KeepsTheFormatsAsOneReplacementAtATimeDoes) {
+    const auto fill = [](QTextDocument& document) {
+        QTextCursor cursor(&document);
+        QTextCharFormat bold, red, big;
+        bold.setFontWeight(QFont::Bold);
+        red.setForeground(Qt::red);
+        big.setFontPointSize(20);
+        const QTextCharFormat formats[] = {{}, bold, red, big};
+        const char* runs[] = {"xab", "ba", "b", "ab x", "", "abab", "a", "bxab", "", "ab"};
+        int next = 0;
+        for (const char* run : runs) {
+            if (!*run)
+                cursor.insertBlock();
+            else
+                cursor.insertText(QString::fromLatin1(run), formats[next++ % 4]);
+        }
+    };
+    for (const QString& with : {QString(), QStringLiteral("Q"), QStringLiteral("QRS")}) {
+        QTextDocument expected, document;
+        fill(expected);
+        fill(document);
+        const QString text = searchableText(document);
+        const auto at = replaceAllPositions(text, u"ab", with, 0, text.size(), Plain);
+        ASSERT_EQ(at.size(), 8U);
+        QTextCursor cursor(&expected);
+        for (auto it = at.rbegin(); it != at.rend(); ++it) {
+            cursor.setPosition(int(*it));
+            cursor.setPosition(int(*it + 2), QTextCursor::KeepAnchor);
+            cursor.insertText(with);
+        }
+        EXPECT_EQ(replaceAt(document, at, 2, with),
+                  at.back() + 7 * (with.size() - 2) + with.size());
+        EXPECT_EQ(document.toRawText(), expected.toRawText());
+        EXPECT_EQ(runsOf(document), runsOf(expected)) << with.toStdString();
+    }
 }
 
 TEST(ReplaceInDocument, OneOrAllFromTheStartOnAndNothingWhenNotFound) {

@@ -93,4 +93,15 @@ TEST(AppIcon, TheWindowIconHoldsEveryDrawnSize) {
     EXPECT_EQ(small, appicon::draw(16));
 }
 
+// Drawn on a thread of its own while the window is built, the icon is the same, every size.
+TEST(AppIcon, DrawnAheadOnAThreadItIsTheSame) {
+    const QIcon icon = applicationIconDrawnAhead();
+    EXPECT_EQ(icon.availableSizes(), drawPicture(Picture::ApplicationIcon).availableSizes());
+    ASSERT_EQ(icon.availableSizes().size(), qsizetype(std::size(appicon::Sizes)));
+    for (int size : appicon::Sizes)
+        EXPECT_EQ(icon.pixmap(size, size).toImage().convertToFormat(QImage::Format_ARGB32),
+                  appicon::draw(size))
+            << size;
+}
+
 } // namespace
