@@ -621,24 +621,38 @@ TEST(NotesLayoutTest, LeavesAPasteOfFewLongParagraphsToBeShown) {
     EXPECT_LE(layout.blocksLaidOut(), before + 1) << "at most the first, at the top of a view";
 }
 
-// A paragraph too long to lay out within a slice waits to be shown: in the background it would
-// hold up every key for as long as its layout takes.
+// A paragraph too long to lay out within a slice, or of too many runs, waits to be shown: in the
+// background it would hold up every key for as long as its layout takes.
 TEST(NotesLayoutTest, LeavesAVeryLongParagraphToBeShown) {
-    QTextDocument document;
-    useNotesLayout(document);
-    document.setPageSize(QSizeF(400, -1));
-    NotesLayout& layout = notesLayout(document);
-    const QString longOne = QStringLiteral("allotment beans compost frost garden ").repeated(2000);
-    QTextCursor(&document).insertText(paragraphs(100) + QChar(QChar::ParagraphSeparator) + longOne +
-                                      QChar(QChar::ParagraphSeparator) + paragraphs(100));
-    for (int turn = 0; turn < 100'000 && layout.layingOut(); ++turn)
-        QCoreApplication::processEvents();
-    ASSERT_FALSE(layout.layingOut());
-    EXPECT_EQ(layout.blocksLaidOut(), document.blockCount() - 1);
-    const QTextBlock block = document.findBlockByNumber(100);
-    ASSERT_EQ(block.text(), longOne);
-    EXPECT_GT(layout.blockBoundingRect(block).height(), 100);
-    EXPECT_EQ(layout.blocksLaidOut(), document.blockCount());
+    for (const bool manyRuns : {false, true}) {
+        SCOPED_TRACE(manyRuns ? "many runs" : "long");
+        QTextDocument document;
+        QTextCursor cursor(&document);
+        cursor.insertText(paragraphs(100) + QChar(QChar::ParagraphSeparator));
+        QTextCharFormat bold;
+        bold.setFontWeight(QFont::Bold);
+        if (manyRuns) {
+            for (int i = 0; i < 2 * bignotes::PieceRuns + 10; ++i)
+                cursor.insertText(QStringLiteral("frost "), i % 2 ? bold : QTextCharFormat());
+        } else {
+            cursor.insertText(
+                QStringLiteral("allotment beans compost frost garden ").repeated(2000));
+        }
+        const QString waiting = cursor.block().text();
+        cursor.insertText(QChar(QChar::ParagraphSeparator) + paragraphs(100));
+        // Laid out from here on: what the background does.
+        useNotesLayout(document);
+        document.setPageSize(QSizeF(400, -1));
+        NotesLayout& layout = notesLayout(document);
+        for (int turn = 0; turn < 100'000 && layout.layingOut(); ++turn)
+            QCoreApplication::processEvents();
+        ASSERT_FALSE(layout.layingOut());
+        EXPECT_EQ(layout.blocksLaidOut(), document.blockCount() - 1);
+        const QTextBlock block = document.findBlockByNumber(100);
+        ASSERT_EQ(block.text(), waiting);
+        EXPECT_GT(layout.blockBoundingRect(block).height(), 20);
+        EXPECT_EQ(layout.blocksLaidOut(), document.blockCount());
+    }
 }
 
 // Idle with the caret in a very long paragraph, the editor lays out nothing and has no work
