@@ -1,6 +1,7 @@
 // Time from launch to the window mapped on the X server, for the program and for a plain Qt
-// window of the same shape, run alternately (needs DISPLAY, e.g. Xvfb without a window
-// manager). Reports the medians and their ratio. Other builds of the program named after the
+// window of the same shape, empty and holding as many plain controls as the program, run
+// alternately (needs DISPLAY, e.g. Xvfb without a window manager). Reports the medians and their
+// ratios to the empty window. Other builds of the program named after the
 // rounds (an older one, to see what a change did) take their turns in the same rounds.
 //
 //   startup_bench [ROUNDS [PROGRAM...]]     default: 15 rounds
@@ -81,21 +82,26 @@ int main(int argc, char** argv) {
     const std::vector<const char*> others(argv + std::min(argc, 2), argv + argc);
     timeToMapped(x, ZARVEL_PROGRAM, folder);
     timeToMapped(x, PLAIN_PROGRAM, folder);
+    timeToMapped(x, CONTROLS_PROGRAM, folder);
     for (const char* other : others)
         timeToMapped(x, other, folder);
 
-    std::vector<double> ours, plain;
+    std::vector<double> ours, plain, controls;
     std::vector<std::vector<double>> theirs(others.size());
     for (int round = 0; round < rounds; ++round) {
         ours.push_back(timeToMapped(x, ZARVEL_PROGRAM, folder));
         plain.push_back(timeToMapped(x, PLAIN_PROGRAM, folder));
+        controls.push_back(timeToMapped(x, CONTROLS_PROGRAM, folder));
         for (std::size_t i = 0; i < others.size(); ++i)
             theirs[i].push_back(timeToMapped(x, others[i], folder));
     }
-    const double o = median(ours), p = median(plain);
+    const double o = median(ours), p = median(plain), c = median(controls);
     std::printf("launch to window mapped, median of %d: program %.1f ms, plain Qt window %.1f "
                 "ms, ratio %.2f\n",
                 rounds, o, p, p > 0 ? o / p : 0);
+    std::printf("  plain Qt window with 60 push buttons and a text editor: %.1f ms, ratio %.2f; "
+                "program to it %.2f\n",
+                c, p > 0 ? c / p : 0, c > 0 ? o / c : 0);
     for (std::size_t i = 0; i < others.size(); ++i) {
         const double t = median(theirs[i]);
         std::printf("  %s: %.1f ms, ratio %.2f\n", others[i], t, p > 0 ? t / p : 0);

@@ -101,7 +101,9 @@ double contrastRatio(const QColor& a, const QColor& b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-QColor readableFace(const QColor& face, const QColor& caption) {
+namespace {
+
+QColor searchReadableFace(const QColor& face, const QColor& caption) {
     const QColor hsl = face.toHsl();
     const int lightness = hsl.lightness();
     for (const bool pressedToo : {true, false}) {
@@ -119,6 +121,19 @@ QColor readableFace(const QColor& face, const QColor& caption) {
     return contrastRatio(Qt::white, caption) > contrastRatio(Qt::black, caption)
                ? QColor(Qt::white)
                : QColor(Qt::black);
+}
+
+} // namespace
+
+QColor readableFace(const QColor& face, const QColor& caption) {
+    // The search tries hundreds of shades; every button of a caption colour, in each of the
+    // palette's groups, asks with the same pair, at start-up and at each change of theme.
+    static QHash<std::pair<quint64, quint64>, QColor> known;
+    const std::pair<quint64, quint64> key{face.rgba64(), caption.rgba64()};
+    if (const auto found = known.constFind(key); found != known.cend()) return *found;
+    const QColor readable = searchReadableFace(face, caption);
+    known.insert(key, readable);
+    return readable;
 }
 
 void setCaptionColour(QWidget* widget, const QColor& colour, QPalette::ColorRole face) {
