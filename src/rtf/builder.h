@@ -29,11 +29,12 @@ class QTextList;
 namespace rtf::detail {
 
 // The reader hands the document over in pieces of this many paragraphs (or fewer, of this many
-// characters or more), so that building starts while the rest is read: a piece is read in about
-// as long as the builder takes to build one (some 30 µs a paragraph each). The first pieces
-// are smaller (64 paragraphs, then twice the last), so that the builder starts soon: 1 MB of
-// text read in 1.27-1.29x the floor instead of 1.34x.
-inline constexpr std::size_t PieceParagraphs = 1024;
+// characters or more), so that building starts while the rest is read. A paragraph is read in
+// about as long as the builder takes to build it (some 7 µs each), so the builder catches up
+// with the reader at every piece and waits for the next to be read whole: small pieces keep
+// that wait short. 1 MB of text read in 1.0-1.1x the floor; pieces of 1,024 paragraphs, the
+// first ones smaller, took 1.27x.
+inline constexpr std::size_t PieceParagraphs = 64;
 inline constexpr qsizetype PieceChars = 1 << 18;
 
 // Reads RTF, or plain text when data is not RTF, handing the document to take piece by piece,

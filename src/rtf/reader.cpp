@@ -128,8 +128,6 @@ private:
     const QByteArray& data_;
     const Take& take_;
     const std::size_t pieceParagraphs_;
-    // The first pieces are smaller, so that the builder starts soon; each is twice the last.
-    std::size_t nextPiece_ = std::min<std::size_t>(pieceParagraphs_, 64);
     Lexer* lexer_ = nullptr;
     CodePages pages_;
     int ansiCpg_ = 1252;
@@ -235,10 +233,7 @@ void Reader::endParagraph() {
         {int(doc_.text.size()), int(doc_.runs.size()), mark, pp.align, bullet});
     para_.clear();
     paraRuns_.clear();
-    if (doc_.paragraphs.size() >= nextPiece_ || doc_.text.size() >= PieceChars) {
-        handOver();
-        nextPiece_ = std::min(pieceParagraphs_, 2 * nextPiece_);
-    }
+    if (doc_.paragraphs.size() >= pieceParagraphs_ || doc_.text.size() >= PieceChars) handOver();
 }
 
 void Reader::handOver() {
