@@ -115,6 +115,7 @@ Builder::Builder(std::unique_ptr<Parse> parse, QTextDocument& doc)
     : parse_(std::move(parse)), doc_(&doc), cursor_(&doc), undo_(doc.isUndoRedoEnabled()) {
     doc.setUndoRedoEnabled(false);
     doc.clear();
+    piece_.read = 0;
     listFormat_.setStyle(QTextListFormat::ListDisc);
     listFormat_.setIndent(1);
 }
@@ -126,11 +127,12 @@ const QTextCharFormat& Builder::format(int id) const {
     return id < 0 ? none : formats_[std::size_t(id)];
 }
 
-bool Builder::takePiece() {
+Builder::Took Builder::takePiece(Parse::Clock::time_point until) {
     do {
+        if (!parse_->ready(until)) return Took::Waiting;
         readBefore_ = piece_.read;
         std::optional<ParsedDocument> next = parse_->next();
-        if (!next) return false;
+        if (!next) return Took::End;
         piece_ = std::move(*next);
         for (Face& face : piece_.faces)
             faces_.push_back(std::move(face));
@@ -146,10 +148,10 @@ bool Builder::takePiece() {
         pieceBuilt_ = 0;
         runAt_ = 0;
     } while (piece_.paragraphs.empty());
-    return true;
+    return Took::Piece;
 }
 
-bool Builder::step(std::size_t paragraphs) {
+bool Builder::step(std::size_t paragraphs, Parse::Clock::time_point until) {
     if (done()) return true;
     if (!doc_) {
         finish();
@@ -166,11 +168,15 @@ bool Builder::step(std::size_t paragraphs) {
             ~EditBlock() { cursor.endEditBlock(); }
         } block(cursor_);
         for (std::size_t built = 0; built < paragraphs; ++built) {
-            if (piece_.paragraphs.empty() && !(more = takePiece())) break;
+            if (piece_.paragraphs.empty()) {
+                const Took took = takePiece(until);
+                more = took != Took::End;
+                if (took != Took::Piece) break;
+            }
             buildParagraph();
         }
         // Done as soon as the last paragraph is in.
-        if (more && piece_.paragraphs.empty()) more = takePiece();
+        if (more && piece_.paragraphs.empty()) more = takePiece(until) != Took::End;
     }
     if (!more) finish();
     return done();
@@ -221,9 +227,14 @@ void Builder::buildParagraph() {
 
 double Builder::progress() const {
     if (finished_) return 1;
-    if (pieceParagraphs_ == 0) return readBefore_;
-    return readBefore_ +
-           (piece_.read - readBefore_) * double(pieceBuilt_) / double(pieceParagraphs_);
+    double built = readBefore_;
+    if (pieceBuilt_ < pieceParagraphs_)
+        built += (piece_.read - readBefore_) * double(pieceBuilt_) / double(pieceParagraphs_);
+    else if (parse_)
+        // Waiting for the parse, as far as it has read.
+        built = std::max(piece_.read, parse_->read());
+    progressed_ = std::max(progressed_, built);
+    return progressed_;
 }
 
 void Builder::finish() {

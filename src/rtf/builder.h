@@ -12,6 +12,7 @@
 #include <QTextListFormat>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
@@ -37,10 +38,16 @@ namespace rtf::detail {
 inline constexpr std::size_t PieceParagraphs = 64;
 inline constexpr qsizetype PieceChars = 1 << 18;
 
+// Every this many bytes of input, the parse says how far it is.
+inline constexpr std::size_t ReportBytes = 1 << 20;
+
+// Told the share of the input read, now and then; it may throw to end the parse.
+using Reading = std::function<void(double)>;
+
 // Reads RTF, or plain text when data is not RTF, handing the document to take piece by piece,
-// in order.
+// in order, and telling reading how far it is between pieces.
 void parse(const QByteArray& data, const std::function<void(ParsedDocument&&)>& take,
-           std::size_t pieceParagraphs = PieceParagraphs);
+           std::size_t pieceParagraphs = PieceParagraphs, const Reading& reading = {});
 // Whether data is read as RTF: it starts with "{\rtf" (after a UTF-8 byte order mark).
 bool startsAsRtf(const QByteArray& data);
 
@@ -55,9 +62,14 @@ public:
     Parse(const Parse&) = delete;
     Parse& operator=(const Parse&) = delete;
 
+    using Clock = std::chrono::steady_clock;
+    // Whether the next piece, or the end, is there, waiting for it until then.
+    bool ready(Clock::time_point until = Clock::time_point::max());
     // The next piece, waiting for it; nothing once the last was taken. Throws what the parse
     // threw (std::bad_alloc).
     std::optional<ParsedDocument> next();
+    // The share of the input read so far, pieces not yet taken included.
+    double read() const { return read_.load(std::memory_order_relaxed); }
 
 private:
     void run();
@@ -70,6 +82,7 @@ private:
     bool ended_ = false;
     std::exception_ptr failure_;
     std::atomic<bool> stop_ = false;
+    std::atomic<double> read_ = 0;
     std::thread worker_;
 };
 
@@ -84,8 +97,10 @@ public:
     Builder(const Builder&) = delete;
     Builder& operator=(const Builder&) = delete;
 
-    // Adds up to this many more paragraphs; returns whether the document is complete.
-    bool step(std::size_t paragraphs);
+    // Adds up to this many more paragraphs; returns whether the document is complete. A piece
+    // the parse has not yet read is waited for until then, and the step ends there.
+    bool step(std::size_t paragraphs,
+              Parse::Clock::time_point until = Parse::Clock::time_point::max());
     bool done() const { return finished_; }
     // The share of the file built so far, from 0 to 1.
     double progress() const;
@@ -96,8 +111,9 @@ private:
         bool keyed = false; // the face's name goes into a property of its own
     };
     const QTextCharFormat& format(int id) const;
-    // Takes the next piece that holds a paragraph; false at the end.
-    bool takePiece();
+    enum class Took { Piece, Waiting, End };
+    // Takes the next piece that holds a paragraph, if the parse has read it by then.
+    Took takePiece(Parse::Clock::time_point until);
     const Shown& shown(std::size_t face);
     void buildParagraph();
     void finish();
@@ -109,7 +125,8 @@ private:
     bool undo_;
     bool first_ = true;
     bool finished_ = false;
-    double readBefore_ = 0; // the share of the input before the piece
+    double readBefore_ = 0;         // the share of the input before the piece
+    mutable double progressed_ = 0; // the most progress told, which never goes back
     std::size_t pieceParagraphs_ = 0, pieceBuilt_ = 0;
     std::size_t runAt_ = 0; // the first run of the next paragraph, the first in piece_.runs
     std::vector<QTextCharFormat> formats_;

@@ -67,9 +67,9 @@ DocumentLoad::DocumentLoad(const QString& path, QTextDocument& doc) : path_(path
 
 DocumentLoad::~DocumentLoad() = default;
 
-bool DocumentLoad::step(std::size_t paragraphs) {
+bool DocumentLoad::step(std::size_t paragraphs, std::chrono::steady_clock::time_point until) {
     try {
-        return builder_->step(paragraphs);
+        return builder_->step(paragraphs, until);
     } catch (const std::bad_alloc&) {
         throw outOfMemory(path_);
     }

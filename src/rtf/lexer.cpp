@@ -67,7 +67,10 @@ Token Lexer::next() {
 
 Token Lexer::text() {
     const char* start = p_;
-    while (p_ < end_) {
+    // Text of hundreds of megabytes comes in tokens of at most this many bytes, so that the
+    // reader can tell how far it is between them; a character is never split.
+    const char* last = end_ - p_ > LongestText ? p_ + LongestText : end_;
+    while (p_ < last) {
         const unsigned char c = static_cast<unsigned char>(*p_);
         if (c == '\\' || c == '{' || c == '}' || c == '\r' || c == '\n') break;
         ++p_;

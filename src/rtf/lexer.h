@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -28,6 +29,8 @@ struct Token {
 // word is its delimiter and consumed, any other character is left for the next token.
 class Lexer {
 public:
+    static constexpr std::ptrdiff_t LongestText = 1 << 20;
+
     Lexer(const char* data, std::size_t size) : p_(data), end_(data + size) {}
 
     Token next();

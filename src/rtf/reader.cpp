@@ -96,8 +96,9 @@ using Take = std::function<void(ParsedDocument&&)>;
 
 class Reader final : private TextOut {
 public:
-    Reader(const QByteArray& data, const Take& take, std::size_t pieceParagraphs)
-        : data_(data), take_(take), pieceParagraphs_(pieceParagraphs) {}
+    Reader(const QByteArray& data, const Take& take, std::size_t pieceParagraphs,
+           const Reading& reading)
+        : data_(data), take_(take), pieceParagraphs_(pieceParagraphs), reading_(reading) {}
 
     void parse();
 
@@ -128,6 +129,8 @@ private:
     const QByteArray& data_;
     const Take& take_;
     const std::size_t pieceParagraphs_;
+    const Reading& reading_;
+    std::size_t nextReport_ = ReportBytes;
     Lexer* lexer_ = nullptr;
     CodePages pages_;
     int ansiCpg_ = 1252;
@@ -536,6 +539,10 @@ void Reader::parse() {
     while (!done_) {
         const Token t = lexer.next();
         if (t.kind == Tok::End) break;
+        if (const std::size_t read = lexer.read(data_.constData()); read >= nextReport_) {
+            if (reading_) reading_(double(read) / double(data_.size()));
+            nextReport_ = read + ReportBytes;
+        }
         if (skipping_) {
             if (t.kind == Tok::Open)
                 onOpen();
@@ -604,7 +611,8 @@ void Reader::parse() {
     lexer_ = nullptr;
 }
 
-void parsePlain(const QByteArray& data, const Take& take, std::size_t pieceParagraphs) {
+void parsePlain(const QByteArray& data, const Take& take, std::size_t pieceParagraphs,
+                const Reading& reading) {
     QByteArrayView bytes(data);
     if (bytes.startsWith("\xEF\xBB\xBF")) bytes = bytes.sliced(3);
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
@@ -621,27 +629,43 @@ void parsePlain(const QByteArray& data, const Take& take, std::size_t pieceParag
         take(std::move(doc));
         doc = {};
     };
-    qsizetype start = 0;
     const qsizetype n = all.size();
-    auto addLine = [&](qsizetype from, qsizetype to) {
-        const int before = int(doc.text.size());
-        doc.text.append(QStringView(all).mid(from, to - from));
-        sanitizeTail(doc.text, before);
-        if (doc.text.size() > before) doc.runs.push_back({before, fmt});
+    qsizetype lineBegin = 0; // where the line being read begins in all
+    qsizetype start = 0;     // its first character not yet in the piece
+    int lineStart = 0;       // where it begins in the piece
+    const auto takeLine = [&](qsizetype to) {
+        const qsizetype kept = doc.text.size();
+        doc.text.append(QStringView(all).mid(start, to - start));
+        sanitizeTail(doc.text, kept);
+        start = to;
+    };
+    const auto endLine = [&](qsizetype to) {
+        takeLine(to);
+        if (doc.text.size() > lineStart) doc.runs.push_back({lineStart, fmt});
         doc.paragraphs.push_back(
             {int(doc.text.size()), int(doc.runs.size()), fmt, Align::Left, false});
         if (doc.paragraphs.size() >= pieceParagraphs || doc.text.size() >= PieceChars)
             handOver(double(to) / double(n));
+        lineStart = int(doc.text.size());
     };
+    // Characters here, as many as the bytes between reports. A line of hundreds of megabytes is
+    // taken into the piece as it is read, so that the telling goes on through it.
+    constexpr qsizetype ReportChars = qsizetype(ReportBytes);
+    qsizetype nextReport = ReportChars;
     for (qsizetype i = 0; i < n; ++i) {
+        if (i >= nextReport) {
+            takeLine(i);
+            if (reading) reading(double(i) / double(n));
+            nextReport = i + ReportChars;
+        }
         const QChar c = all[i];
         if (c == u'\r' || c == u'\n') {
-            addLine(start, i);
+            endLine(i);
             if (c == u'\r' && i + 1 < n && all[i + 1] == u'\n') ++i;
-            start = i + 1;
+            lineBegin = start = i + 1;
         }
     }
-    if (start < n) addLine(start, n);
+    if (lineBegin < n) endLine(n);
     handOver(1);
 }
 
@@ -658,11 +682,12 @@ bool startsAsRtf(const QByteArray& data) {
     return v.startsWith("{\\rtf");
 }
 
-void parse(const QByteArray& data, const Take& take, std::size_t pieceParagraphs) {
+void parse(const QByteArray& data, const Take& take, std::size_t pieceParagraphs,
+           const Reading& reading) {
     if (startsAsRtf(data))
-        Reader(data, take, pieceParagraphs).parse();
+        Reader(data, take, pieceParagraphs, reading).parse();
     else
-        parsePlain(data, take, pieceParagraphs);
+        parsePlain(data, take, pieceParagraphs, reading);
 }
 
 Parse::Parse(const QByteArray& data, On on, std::size_t pieceParagraphs)
@@ -692,10 +717,15 @@ void Parse::run() {
             [this](ParsedDocument&& piece) {
                 if (stop_) throw Stopped{};
                 const std::lock_guard lock(mutex_);
+                read_.store(piece.read, std::memory_order_relaxed);
                 pieces_.push_back(std::move(piece));
                 ready_.notify_one();
             },
-            pieceParagraphs_);
+            pieceParagraphs_,
+            [this](double read) {
+                if (stop_) throw Stopped{};
+                read_.store(read, std::memory_order_relaxed);
+            });
     } catch (const Stopped&) {
     } catch (...) {
         failure = std::current_exception();
@@ -705,6 +735,16 @@ void Parse::run() {
     failure_ = failure;
     ended_ = true;
     ready_.notify_one();
+}
+
+bool Parse::ready(Clock::time_point until) {
+    std::unique_lock lock(mutex_);
+    const auto there = [this] { return !pieces_.empty() || ended_; };
+    if (until == Clock::time_point::max()) {
+        ready_.wait(lock, there);
+        return true;
+    }
+    return ready_.wait_until(lock, until, there);
 }
 
 std::optional<ParsedDocument> Parse::next() {

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <chrono>
 #include <cstddef>
 #include <memory>
 
@@ -95,8 +96,10 @@ public:
     DocumentLoad(const DocumentLoad&) = delete;
     DocumentLoad& operator=(const DocumentLoad&) = delete;
 
-    // Adds up to this many paragraphs; returns whether the document is complete.
-    bool step(std::size_t paragraphs);
+    // Adds up to this many paragraphs; returns whether the document is complete. What the
+    // file's parse has not yet read is waited for until then, and the step ends there.
+    bool step(std::size_t paragraphs, std::chrono::steady_clock::time_point until =
+                                          std::chrono::steady_clock::time_point::max());
     bool done() const;
     // The share of the file in doc so far, from 0 to 1.
     double progress() const;

@@ -30,6 +30,10 @@ void sanitizeTail(QString& s, qsizetype from) {
     if (out != n) s.truncate(out);
 }
 
+bool TextSink::singleByte() const {
+    return page_ && page_->table;
+}
+
 void TextSink::decodeBytes() {
     QString decoded;
     decode(*page_, bytes_.constData(), bytes_.size(), decoded);

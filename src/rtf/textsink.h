@@ -36,10 +36,14 @@ public:
     }
     void addBytes(std::string_view bytes) {
         // \'hh comes one byte at a time, and appending a char is the cheaper path.
-        if (bytes.size() == 1)
+        if (bytes.size() == 1) {
             bytes_.append(bytes.front());
-        else
-            bytes_.append(bytes.data(), qsizetype(bytes.size()));
+            return;
+        }
+        bytes_.append(bytes.data(), qsizetype(bytes.size()));
+        // Text of hundreds of megabytes is decoded as it comes where that cannot split a
+        // character: in a single-byte code page.
+        if (bytes_.size() >= DecodedAhead && singleByte()) decodeBytes();
     }
     void flush() {
         if (holdsBytes()) decodeBytes();
@@ -51,6 +55,8 @@ public:
     void endLoneHalf();
 
 private:
+    static constexpr qsizetype DecodedAhead = 1 << 20;
+    bool singleByte() const;
     void decodeBytes();
     void replaceLoneHalf();
 

@@ -14,6 +14,10 @@ namespace bignotes {
 // The load (NotesEdit::load). Every file of up to this many paragraphs is in the editor before
 // it is shown: a few milliseconds.
 inline constexpr std::size_t ShownAtOnce = 5000;
+// ... but the load waits at most this long for the file's parse to read them. A file whose first
+// paragraph runs to hundreds of megabytes is then shown empty and loading, and the window answers
+// while the parse reads on (a 2 GB paragraph takes some 20 s).
+inline constexpr qint64 FirstReadNs = 1'000'000'000;
 // Each later step appends paragraphs in batches of this many for about StepNs, then lets the
 // editor take keys and paint.
 inline constexpr std::size_t Batch = 256;

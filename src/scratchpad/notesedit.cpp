@@ -19,11 +19,13 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <iterator>
 #include <utility>
 
 using bignotes::Batch;
+using bignotes::FirstReadNs;
 using bignotes::PaintNs;
 using bignotes::QuietNs;
 using bignotes::ShownAtOnce;
@@ -45,6 +47,10 @@ protected:
         return QTextDocument::loadResource(type, name);
     }
 };
+
+std::chrono::steady_clock::time_point later(qint64 nanoseconds) {
+    return std::chrono::steady_clock::now() + std::chrono::nanoseconds(nanoseconds);
+}
 
 } // namespace
 
@@ -88,7 +94,7 @@ FileIdentity NotesEdit::load(const QString& path, bool modified) {
     std::unique_ptr<QTextDocument> notes = std::make_unique<NotesDocument>(this);
     notes->setDefaultFont(document()->defaultFont());
     auto loading = std::make_unique<rtf::DocumentLoad>(path, *notes);
-    loading->step(ShownAtOnce);
+    loading->step(ShownAtOnce, later(FirstReadNs));
     NotesLayout* layout = layOut(*notes);
     if (!loading->done()) layout->holdBackgroundLayout(true);
     // Laid out once, at the editor's width, when the editor first asks where the caret is.
@@ -159,10 +165,12 @@ void NotesEdit::append(qint64 nanoseconds) {
     const int anchor = before.anchor(), position = before.position();
     QElapsedTimer clock;
     clock.start();
+    // Waiting for the parse ends the step too.
+    const auto until = later(nanoseconds);
     bool done = false;
     try {
         do
-            done = loading_->step(Batch);
+            done = loading_->step(Batch, until);
         while (!done && clock.nsecsElapsed() < nanoseconds);
     } catch (...) {
         appending_ = false;

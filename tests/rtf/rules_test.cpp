@@ -1,6 +1,7 @@
 // Short inputs for the reading rules that real files rarely show one at a time. Each row gives
 // the expected document in the fixtures' JSON form; omitted attributes are not checked.
 #include "expect.h"
+#include "rtf/builder.h"
 #include "rtf/rtf.h"
 
 #include <QJsonArray>
@@ -8,6 +9,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <gtest/gtest.h>
+
+#include <chrono>
 
 namespace {
 
@@ -262,6 +265,76 @@ TEST(ReadingRuleLong, ParagraphOfTooManyRuns) {
     }
     EXPECT_EQ(joined, all);
     EXPECT_EQ(doc.lastBlock().text(), QStringLiteral("next"));
+}
+
+// Text of many megabytes with no control word in it, in RTF and as plain text, with a line break
+// across the point where the plain parse tells how far it is: the text is all there, in the
+// same paragraphs, less what the notes drop (NULs, other controls), and the parse says how far
+// it is on the way, further each time.
+TEST(ReadingRuleLong, TextOfManyMegabytes) {
+    constexpr qsizetype mb = 1 << 20;
+    QByteArray line(3 * mb + 7, 'a');
+    for (qsizetype i = 0; i < line.size(); i += 1000) {
+        line[i] = '\0';
+        line[i + 1] = '\xE9';
+        line[i + 2] = ' ';
+    }
+    QString expected = QString::fromLatin1(line);
+    expected.remove(QChar(0));
+    struct Case {
+        const char* name;
+        QByteArray input;
+        QStringList paragraphs;
+    };
+    QByteArray plain = line;
+    plain[mb - 1] = '\r';
+    plain[mb] = '\n';
+    QString first = QString::fromLatin1(plain.left(mb - 1)),
+            second = QString::fromLatin1(plain.mid(mb + 1));
+    first.remove(QChar(0));
+    second.remove(QChar(0));
+    // The high byte is not UTF-8: the plain text is read as Windows-1252.
+    for (const Case& c : {Case{"rtf", "{\\rtf1\\ansi " + line + "}", {expected}},
+                          Case{"plain", plain, {first, second}}}) {
+        std::vector<double> told;
+        rtf::detail::parse(
+            c.input, [](rtf::detail::ParsedDocument&&) {}, rtf::detail::PieceParagraphs,
+            [&](double read) { told.push_back(read); });
+        EXPECT_GE(told.size(), 2u) << c.name;
+        EXPECT_TRUE(std::is_sorted(told.begin(), told.end())) << c.name;
+        EXPECT_TRUE(!told.empty() && told.front() > 0 && told.back() < 1) << c.name;
+
+        QTextDocument doc;
+        rtf::readRtf(c.input, doc);
+        QStringList paragraphs;
+        for (QTextBlock block = doc.begin(); block.isValid(); block = block.next())
+            paragraphs << block.text();
+        // Past the longest paragraph the notes break the text up: joined, it is all there.
+        ASSERT_GE(paragraphs.size(), c.paragraphs.size()) << c.name;
+        EXPECT_EQ(paragraphs.join(QString()), c.paragraphs.join(QString())) << c.name;
+        if (c.paragraphs.size() == 2) {
+            EXPECT_EQ(paragraphs.first(), c.paragraphs.first());
+        }
+    }
+}
+
+// Steps told to wait no longer for the parse take only the pieces it has read, each step
+// ending where the parse is; together they build the same document as one whole build.
+TEST(ReadingRuleLong, StepsWaitForTheParseOnlyUntilTold) {
+    using rtf::detail::Parse;
+    const QByteArray input = "{\\rtf1 " + QByteArray("garden frost\\par ").repeated(20000) +
+                             QByteArray(8 << 20, 'x') + "\\par end}";
+    QTextDocument whole, stepped;
+    rtf::detail::build(std::make_unique<Parse>(input, Parse::On::Caller), whole);
+    rtf::detail::Builder builder(std::make_unique<Parse>(input, Parse::On::Worker), stepped);
+    double progress = 0;
+    while (!builder.step(1000, Parse::Clock::now() - std::chrono::seconds(1))) {
+        EXPECT_GE(builder.progress(), progress);
+        progress = builder.progress();
+    }
+    EXPECT_EQ(builder.progress(), 1);
+    EXPECT_EQ(stepped.toPlainText(), whole.toPlainText());
+    EXPECT_EQ(stepped.blockCount(), whole.blockCount());
 }
 
 // Far deeper than the saved group states go: formatting set beyond the cap still ends with the
