@@ -73,7 +73,7 @@ void Calculator::EnterPoint() {
     if (NewEntry) {
         NewEntry = false;
         if (PendingOperator == '=') OperandCount = 0;
-        display_ = ".";
+        display_.assign(1, '.');
     } else if (display_.find_first_of(".e") == std::string::npos) {
         display_ += '.';
     }
@@ -162,7 +162,7 @@ void Calculator::Clear() {
     OperandCount = 0;
     Operand = 0;
     Accumulator = 0;
-    display_ = "0";
+    display_.assign(1, '0');
     keepPointInStep();
 }
 
