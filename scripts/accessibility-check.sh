@@ -15,9 +15,11 @@ build=${BUILD:-build}
 [ -x "$build/src/shell/zarvel" ] || { echo "build the program first (./test.sh)" >&2; exit 2; }
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
-display=:$((90 + RANDOM % 9))
-Xvfb "$display" -screen 0 1024x768x24 >/dev/null 2>&1 &
-sleep 1
+# A display number no other server holds: Xvfb picks it and writes it to fd 3.
+Xvfb -displayfd 3 -screen 0 1024x768x24 3>"$work/display" >/dev/null 2>&1 &
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
+display=:$(cat "$work/display")
 export DISPLAY=$display QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
 exec_dir=$(pwd)
 dbus-run-session -- bash -c "

@@ -34,9 +34,11 @@ with open(sys.argv[1], "w") as out:
     out.write("}")
 EOF
 
-display=:$((90 + RANDOM % 9))
-Xvfb "$display" -screen 0 1024x768x24 >/dev/null 2>&1 &
-sleep 1
+# A display number no other server holds: Xvfb picks it and writes it to fd 3.
+Xvfb -displayfd 3 -screen 0 1024x768x24 3>"$work/display" >/dev/null 2>&1 &
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
+display=:$(cat "$work/display")
 export DISPLAY=$display
 openbox >/dev/null 2>&1 &
 sleep 0.5
