@@ -16,6 +16,7 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTimer>
 
 #include <algorithm>
@@ -304,6 +305,17 @@ void NotesEdit::pasteInSteps(const QString& text) {
         QElapsedTimer clock, sincePaint;
         clock.start();
         sincePaint.start();
+        // Each step's text is estimated and the caret is not brought into view at each: that
+        // laid out every step's text, 3 s for a 20 MB line of mixed scripts.
+        NotesLayout* layout = notesLayout();
+        if (layout) layout->estimateEdits(true);
+        const struct Laid {
+            NotesLayout* layout;
+            ~Laid() {
+                if (layout) layout->estimateEdits(false);
+            }
+        } laid{layout};
+        // Inserted as the editor inserts plain text, through a cursor of its own.
         QTextCursor block = textCursor();
         for (qsizetype at = 0; at < text.size();) {
             qsizetype end = std::min(text.size(), at + bignotes::PasteStep);
@@ -320,9 +332,7 @@ void NotesEdit::pasteInSteps(const QString& text) {
                 QTextCursor& cursor;
                 ~End() { cursor.endEditBlock(); }
             } endBlock{block};
-            QMimeData step;
-            step.setText(text.mid(at, end - at));
-            QTextEdit::insertFromMimeData(&step);
+            block.insertFragment(QTextDocumentFragment::fromPlainText(text.mid(at, end - at)));
             at = end;
             if (at < text.size() && clock.nsecsElapsed() > QuietNs &&
                 sincePaint.nsecsElapsed() > PaintNs) {
@@ -333,6 +343,7 @@ void NotesEdit::pasteInSteps(const QString& text) {
                 sincePaint.restart();
             }
         }
+        setTextCursor(block);
     }
     emit loadProgressed();
     caretMoved();
@@ -376,7 +387,8 @@ void NotesEdit::makeVisible(const QRectF& rect) {
 }
 
 void NotesEdit::repaintCaret() {
-    if (inLongParagraph(textCursor().position()))
+    // A paste in steps shows the caret once it is all in.
+    if (!pasting_ && inLongParagraph(textCursor().position()))
         viewport()->update(caretRect().adjusted(-2, -2, 2, 2));
 }
 

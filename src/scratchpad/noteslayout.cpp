@@ -548,7 +548,7 @@ void NotesLayout::layOutEdit(int from, int charsRemoved, int charsAdded) {
     // on) is estimated and laid out as it is shown or by the background layout.
     bool small = false;
     int count = 0;
-    for (QTextBlock b = first; b.isValid() && count <= bignotes::LaidOutAtOnce;
+    for (QTextBlock b = first; !estimating_ && b.isValid() && count <= bignotes::LaidOutAtOnce;
          b = b.next(), ++count)
         if (b == last) {
             small = withinOne || charsAdded <= bignotes::LaidOutCharacters;

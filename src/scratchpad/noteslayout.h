@@ -80,6 +80,9 @@ public:
     // too big for it would keep the layouts of what it laid out meanwhile, hundreds of bytes
     // a paragraph. Released, it lays out what is waiting.
     void holdBackgroundLayout(bool hold);
+    // While on, every edit is estimated, as a big one is, and laid out when shown: a paste that
+    // goes in in steps would otherwise lay out each step's text, all of it in the end.
+    void estimateEdits(bool on) { estimating_ = on; }
 
 signals:
     // A paragraph whose bottom was at bottom grew or shrank by change (not while drawing: what
@@ -173,6 +176,7 @@ private:
     // Where the background layout goes on: a document position, as blocks come and go.
     int backgroundFrom_ = 0;
     bool held_ = false;
+    bool estimating_ = false;
     QBasicTimer background_;
     mutable bool sizeQueued_ = false;
     bool drawing_ = false;

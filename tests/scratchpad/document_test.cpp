@@ -587,6 +587,30 @@ TEST(LongLines, ABigPasteGoesInInStepsAsOneEdit) {
     EXPECT_EQ(doc->toPlainText(), QStringLiteral("before after"));
 }
 
+// A paste of a line many times the longest paragraph goes in in steps, each within a paragraph
+// or two: the steps are estimated and what is shown is laid out, not every step's text; the
+// editor lays out an edit at once again afterwards.
+TEST(LongLines, ABigPasteLaysOutOnlyWhatIsShown) {
+    const qsizetype length = 6 * bignotes::LongestParagraph;
+    NotesEdit editor;
+    editor.resize(400, 300);
+    NotesLayout* layout = qobject_cast<NotesLayout*>(editor.document()->documentLayout());
+    ASSERT_NE(layout, nullptr);
+    QGuiApplication::clipboard()->setText(QString(length, u'x'));
+    const qint64 before = layout->piecesLaidOut();
+    editor.paste();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(editor.document()->characterCount(), length + 6);
+    // The paragraph the caret ends in is laid out to show it (128 pieces); laying out each
+    // step's text took 1,900.
+    EXPECT_LE(layout->piecesLaidOut() - before,
+              2 * bignotes::LongestParagraph / bignotes::PieceChars);
+
+    const qint64 pasted = layout->piecesLaidOut();
+    QTest::keyClick(&editor, Qt::Key_A);
+    EXPECT_GT(layout->piecesLaidOut(), pasted) << "a key is laid out at once";
+}
+
 // Pasted or dropped HTML names files for its images and style sheets; none is ever opened. A
 // FIFO stands for each: opening it would block until a writer comes, so a watcher opens its other
 // end whenever a reader waits there (which also lets a faulty paste go on) and tells of it. An
