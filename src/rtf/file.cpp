@@ -5,6 +5,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <limits>
@@ -29,6 +30,11 @@ Error outOfMemory(const QString& path) {
 // plain text peaks at 984 MB).
 constexpr qint64 LeastCostPerByte = 5;
 
+// The editor counts the notes' positions in an int. A file holds at most one character a byte,
+// and the notes add a paragraph break per LongestParagraph characters: a longer file could hold
+// more characters than the notes can count.
+constexpr qint64 LargestText = std::numeric_limits<int>::max() - LongestParagraph;
+
 std::atomic<qint64> largestSet = 0;
 
 } // namespace
@@ -36,8 +42,8 @@ std::atomic<qint64> largestSet = 0;
 qint64 largestFile() {
     if (const qint64 set = largestSet) return set;
     const long pages = ::sysconf(_SC_PHYS_PAGES), pageSize = ::sysconf(_SC_PAGESIZE);
-    if (pages <= 0 || pageSize <= 0) return std::numeric_limits<qint64>::max();
-    return qint64(pages) * pageSize / LeastCostPerByte;
+    if (pages <= 0 || pageSize <= 0) return LargestText;
+    return std::min(qint64(pages) * pageSize / LeastCostPerByte, LargestText);
 }
 
 void setLargestFile(qint64 bytes) {

@@ -74,7 +74,8 @@ ReadResult loadDocument(const QString& path, QTextDocument& doc);
 // memory (one paragraph of plain text; short paragraphs and many formats cost up to 120 times,
 // measured with window_bench), so a file longer than a fifth of the machine's memory cannot be
 // shown, and is refused before a byte is read. Below it, a note that does not fit is told by
-// "Not enough memory to open PATH".
+// "Not enough memory to open PATH". Nor is it ever longer than the editor can count characters
+// (2 GiB less a mebibyte), whatever the memory.
 qint64 largestFile();
 // For tests: another limit; 0 brings back the machine's.
 void setLargestFile(qint64 bytes);

@@ -675,9 +675,11 @@ TEST(HostilePastes, HtmlNeverOpensTheFilesItNames) {
 }
 
 // A file longer than the machine can show is refused before a byte of it is read; one at the
-// limit opens. (The limit is lowered here; on this machine it is a fifth of its memory.)
+// limit opens. (The limit is lowered here; on this machine it is a fifth of its memory, and never
+// more characters than the editor counts.)
 TEST_F(DocumentTest, AFileTooLargeForTheMachineIsRefused) {
     EXPECT_GT(rtf::largestFile(), qint64(100) << 20);
+    EXPECT_LE(rtf::largestFile(), qint64(std::numeric_limits<int>::max()) - rtf::LongestParagraph);
     named("kept.rtf", "kept notes");
     const QString big = writeFile("big.rtf", "{\\rtf1 " + QByteArray(2493, 'x') + "}");
     const QString fits = writeFile("fits.rtf", "{\\rtf1 " + QByteArray(2492, 'y') + "}");
