@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Makes the Debian package with CPack into a temporary folder and checks its control fields,
 # its files and, unpacked, its program.
-# Usage: package_check.sh BUILD_DIR CPACK VERSION
+# Usage: package_check.sh BUILD_DIR CPACK VERSION [unhardened]
+# "unhardened": a build made without the hardening flags on purpose (sanitizers); lintian's
+# hardening tags are not counted then.
 set -euo pipefail
-build=$1 cpack=$2 version=$3
+build=$1 cpack=$2 version=$3 hardened=${4:-hardened}
 
 . "$(dirname "$0")/need_tools.sh"
 need_tools dpkg-deb dpkg-shlibdeps file lintian readelf
@@ -42,7 +44,9 @@ for path in ./usr/bin/zarvel ./usr/share/zarvel/brimola.hlp ./usr/share/applicat
 done
 
 # Lintian with every tag shown, the pedantic ones too: none at all.
-lintian -EvIL +pedantic "$deb" >"$tmp/lintian.log" 2>&1 || true
+suppress=()
+[ "$hardened" = unhardened ] && suppress=(--suppress-tags hardening-no-bindnow,hardening-no-fortify-functions,hardening-no-relro,hardening-no-pie)
+lintian -EvIL +pedantic "${suppress[@]}" "$deb" >"$tmp/lintian.log" 2>&1 || true
 if grep -E '^[EWIPXCO]: ' "$tmp/lintian.log" >&2; then fail "lintian tags (above)"; fi
 
 # The copyright file is machine-readable (DEP-5), with the licence in full.
