@@ -9,6 +9,7 @@
 //                                     none), "settings" (FILE is the settings file) or
 //                                     "paste" (FILE's bytes pasted: HTML for *.html)
 #include "scratchpad/document.h"
+#include "scratchpad/notesedit.h"
 #include "shell/application.h"
 #include "shell/zarvelf.h"
 #include "tests/support/scripteddialogs.h"
@@ -142,13 +143,18 @@ const Case Cases[] = {
      "paste"},
 };
 
+// The editor, driven from outside as keys and paints reach it.
+NotesEdit* editorOf(const TForm1& form) {
+    return form.findChild<NotesEdit*>(QStringLiteral("editor"));
+}
+
 void typeKey(TForm1& form, const QElapsedTimer& clock) {
-    const qsizetype before = form.editor->document()->characterCount();
+    const qsizetype before = editorOf(form)->document()->characterCount();
     QCoreApplication::postEvent(
-        form.editor, new QKeyEvent(QEvent::KeyPress, Qt::Key_Z, {}, QStringLiteral("z")));
+        editorOf(form), new QKeyEvent(QEvent::KeyPress, Qt::Key_Z, {}, QStringLiteral("z")));
     QCoreApplication::postEvent(
-        form.editor, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Z, {}, QStringLiteral("z")));
-    while (form.editor->document()->characterCount() == before && clock.elapsed() < 600'000)
+        editorOf(form), new QKeyEvent(QEvent::KeyRelease, Qt::Key_Z, {}, QStringLiteral("z")));
+    while (editorOf(form)->document()->characterCount() == before && clock.elapsed() < 600'000)
         QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
 }
 
@@ -175,7 +181,7 @@ int runOnce(int argc, char** argv, const char* how, const QString& file) {
     QApplication::processEvents();
     const double shownMs = clock.nsecsElapsed() / 1e6;
 
-    form.editor->setFocus();
+    editorOf(form)->setFocus();
     if (paste) {
         QFile in(file);
         if (!in.open(QIODevice::ReadOnly)) return 1;
@@ -190,16 +196,16 @@ int runOnce(int argc, char** argv, const char* how, const QString& file) {
         QGuiApplication::clipboard()->setMimeData(data);
         clock.restart();
         QCoreApplication::postEvent(
-            form.editor, new QKeyEvent(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier));
+            editorOf(form), new QKeyEvent(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier));
     }
     typeKey(form, clock);
     const double keyMs = clock.nsecsElapsed() / 1e6;
     // A big note goes on loading after it is shown: until all of it is in.
-    while (form.editor->isLoading() && clock.elapsed() < 600'000)
+    while (editorOf(form)->isLoading() && clock.elapsed() < 600'000)
         QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     const double wholeMs = clock.nsecsElapsed() / 1e6;
-    // Once it is all in: the slowest of a few keys, and of a few repaints (a caret blink repaints its
-    // part of the notes; this is the whole view).
+    // Once it is all in: the slowest of a few keys, and of a few repaints (a caret blink repaints
+    // its part of the notes; this is the whole view).
     QElapsedTimer settled;
     double laterKeyMs = 0;
     for (int i = 0; i < qEnvironmentVariableIntValue("BENCH_KEYS") + 5; ++i) {
@@ -210,11 +216,11 @@ int runOnce(int argc, char** argv, const char* how, const QString& file) {
     double paintMs = 0;
     for (int i = 0; i < 5; ++i) {
         settled.restart();
-        form.editor->viewport()->repaint();
+        editorOf(form)->viewport()->repaint();
         paintMs = std::max(paintMs, settled.nsecsElapsed() / 1e6);
     }
     std::printf("%.1f %.1f %.1f %.1f %.1f %lld %d\n", shownMs, keyMs, wholeMs, laterKeyMs, paintMs,
-                static_cast<long long>(form.editor->document()->characterCount()),
+                static_cast<long long>(editorOf(form)->document()->characterCount()),
                 int(dialogs.calls().size()));
     return 0;
 }

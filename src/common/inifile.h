@@ -10,6 +10,8 @@
 // The program's settings in brimola.ini: one section, two keys (names match without regard to
 // case; these are the spellings written).
 namespace settingskeys {
+// The settings file's name, in the folder the program starts in.
+inline constexpr QStringView FileName = u"brimola.ini";
 inline constexpr QStringView Section = u"Defaults";
 inline constexpr QStringView ShowHints = u"ShowHints";
 inline constexpr QStringView DocumentName = u"Filename";

@@ -30,7 +30,18 @@ long double convertValue(const Conversion& row, ConversionDirection direction, f
     return multiply ? v * x : v * reciprocal(x);
 }
 
+void ConvertDisplay(ConversionDisplay& display, const Conversion& row,
+                    ConversionDirection direction) {
+    const float v = display.GetDisplayValue();
+    display.ShowValue(roundToSingle(convertValue(row, direction, v)));
+}
+
 void ConvertDisplay(Calculator& calculator, const Conversion& row, ConversionDirection direction) {
-    const float v = calculator.GetDisplayValue();
-    calculator.ShowValue(roundToSingle(convertValue(row, direction, v)));
+    struct OfCalculator final : ConversionDisplay {
+        explicit OfCalculator(Calculator& c) : calculator(c) {}
+        float GetDisplayValue() const override { return calculator.GetDisplayValue(); }
+        void ShowValue(float value) override { calculator.ShowValue(value); }
+        Calculator& calculator;
+    } display(calculator);
+    ConvertDisplay(display, row, direction);
 }

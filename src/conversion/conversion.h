@@ -84,6 +84,20 @@ const Conversion* findConversion(std::string_view name);
 // The converted value in extended precision, before the rounding to single precision.
 long double convertValue(const Conversion& row, ConversionDirection direction, float value);
 
+// What a conversion reads and writes: the calculator's display, and nothing else of it.
+class ConversionDisplay {
+public:
+    // The number shown; throws FloatingPointOverflow beyond single precision.
+    virtual float GetDisplayValue() const = 0;
+    virtual void ShowValue(float value) = 0;
+
+protected:
+    ~ConversionDisplay() = default;
+};
+
 // Reads the display, converts, and shows the result rounded to single precision. On overflow
 // throws before the display is touched. Nothing but the display text changes.
+void ConvertDisplay(ConversionDisplay& display, const Conversion& row,
+                    ConversionDirection direction);
+// The same on the calculator itself.
 void ConvertDisplay(Calculator& calculator, const Conversion& row, ConversionDirection direction);

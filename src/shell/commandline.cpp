@@ -1,11 +1,9 @@
 #include "shell/commandline.h"
 
 #include "common/filename.h"
-#include "scratchpad/document.h"
-#include "scratchpad/padform.h"
+#include "common/inifile.h"
+#include "scratchpad/scratchpadpane.h"
 #include "shell/zarvelf.h"
-
-#include <QTextEdit>
 
 namespace {
 
@@ -54,20 +52,21 @@ CommandLine parseCommandLine(const QStringList& arguments) {
 
 QString helpText() {
     return QStringLiteral(
-        "Usage: zarvel [FILE]\n"
-        "   or: zarvel --help | --version\n"
-        "The Zarvel Conversion Calculator: a pocket calculator, twenty-one two-way unit\n"
-        "conversions and the Scratchpad, a rich-text notes pane.\n"
-        "\n"
-        "  FILE           open FILE in the Scratchpad after start-up, as File > Open does\n"
-        "                 (an RTF file; any other file is read as plain text)\n"
-        "  -h, --help     print this help and exit\n"
-        "      --version  print the version and exit\n"
-        "  --             end the options: a FILE named after it may begin with '-'\n"
-        "\n"
-        "The settings file brimola.ini is kept in the directory zarvel is started from;\n"
-        "the last document saved there is opened again at the next start.\n"
-        "Options > Help (F1) shows the user guide; see also zarvel(1).\n");
+               "Usage: zarvel [FILE]\n"
+               "   or: zarvel --help | --version\n"
+               "The Zarvel Conversion Calculator: a pocket calculator, twenty-one two-way unit\n"
+               "conversions and the Scratchpad, a rich-text notes pane.\n"
+               "\n"
+               "  FILE           open FILE in the Scratchpad after start-up, as File > Open does\n"
+               "                 (an RTF file; any other file is read as plain text)\n"
+               "  -h, --help     print this help and exit\n"
+               "      --version  print the version and exit\n"
+               "  --             end the options: a FILE named after it may begin with '-'\n"
+               "\n"
+               "The settings file %1 is kept in the directory zarvel is started from;\n"
+               "the last document saved there is opened again at the next start.\n"
+               "Options > Help (F1) shows the user guide; see also zarvel(1).\n")
+        .arg(settingskeys::FileName);
 }
 
 QString versionText() {
@@ -76,5 +75,5 @@ QString versionText() {
 }
 
 void openFromCommandLine(TForm1& form, const QString& file) {
-    openNote(form, NoteSource::CommandLine, absoluteFileName(file));
+    form.scratchpad().openNote(NoteSource::CommandLine, absoluteFileName(file));
 }

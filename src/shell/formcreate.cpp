@@ -1,18 +1,15 @@
 // What the window does once, after it is built and before it is first shown.
 #include "shell/zarvelf.h"
 
+#include "calculator/calcpanel.h"
 #include "common/filename.h"
 #include "common/inifile.h"
-#include "scratchpad/document.h"
-#include "scratchpad/padform.h"
+#include "scratchpad/scratchpadpane.h"
 #include "widgets/dialogs.h"
 #include "widgets/eventhook.h"
 
 #include <QAction>
 #include <QDir>
-#include <QFileInfo>
-#include <QGroupBox>
-#include <QTextEdit>
 #include <QTimer>
 #include <QWindow>
 
@@ -53,29 +50,22 @@ void TForm1::runShownSteps() {
 }
 
 void TForm1::FormCreate(QObject*) {
-    // The system's window and window-text colours: Qt's Base and Text, the pair every text field
-    // is drawn in (its WindowText goes with the window's face). None is set on the editor, so
-    // that it follows the desktop's palette, a dark one too, and with it the automatic text
-    // colour: typed text states none (rtf.h).
-    editor->setPalette(QPalette());
-    showDocumentCaption(*this);
-    calculator.resetRegisters();
+    calculator_->resetRegisters();
 
     // Captured once: the settings file stays here even when a file dialog later changes the
     // current directory.
     WorkDir = QDir::currentPath();
     if (!WorkDir.endsWith(QLatin1Char('/'))) WorkDir += QLatin1Char('/');
 
-    const bool shown =
-        IniFile(settingsPath()).readBool(settingskeys::Section, settingskeys::ShowHints, false);
+    const IniFile settings(settingsPath());
+    const bool shown = settings.readBool(settingskeys::Section, settingskeys::ShowHints, false);
     showhints->setChecked(!shown);
     showhintsClick(showhints);
     const QString remembered =
-        fileNameFromStored(IniFile(settingsPath())
-                               .readString(settingskeys::Section, settingskeys::DocumentName,
-                                           ScratchpadDocument::DefaultDocumentName));
+        fileNameFromStored(settings.readString(settingskeys::Section, settingskeys::DocumentName,
+                                               ScratchpadDocument::DefaultDocumentName));
     // Read once the window is on screen, so that a big note does not hold it back; no input
     // can come before it. The caption and the name change only when the load succeeds; a
     // failure is reported as before. The tools then show the notes' formatting.
-    whenShown([this, remembered] { restoreNotes(*this, remembered); });
+    whenShown([this, remembered] { scratchpad_->restoreNotes(remembered); });
 }

@@ -50,6 +50,7 @@ int main(int argc, char** argv) {
         if (window) guarded(dialogs, [&] { window->keepNotesForNextStart(); });
         QCoreApplication::exit(0);
     });
+    int status = 0;
     guarded(dialogs, [&] {
         prepareApplication(app);
         TForm1 form(dialogs);
@@ -76,7 +77,7 @@ int main(int argc, char** argv) {
         // file that cannot be read is reported and the window carries on.
         if (!command.file.isEmpty())
             form.whenShown([&form, file = command.file] { openFromCommandLine(form, file); });
-        app.exec();
+        status = app.exec();
     });
-    return 0;
+    return status;
 }

@@ -1,25 +1,18 @@
 #include "shell/zarvelf.h"
 
-#include "calculator/calcform.h"
-#include "conversion/convform.h"
-#include "scratchpad/document.h"
-#include "scratchpad/padform.h"
-#include "scratchpad/recovery.h"
+#include "calculator/calcpanel.h"
+#include "conversion/convpanel.h"
+#include "scratchpad/scratchpadpane.h"
 #include "widgets/dialogs.h"
 #include "widgets/layout.h"
 #include "widgets/menukeys.h"
 #include "widgets/pictures.h"
-#include "widgets/updown.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QMenuBar>
-#include <QPrinter>
-#include <QPushButton>
-#include <QTextEdit>
 
 namespace {
 
@@ -35,43 +28,46 @@ TForm1::TForm1(Dialogs& dialogs, QWidget* parent) : QMainWindow(parent), dialogs
     if (QApplication::windowIcon().isNull()) setWindowIcon(drawPicture(Picture::ApplicationIcon));
     setFont(layout::faceFont("MS Sans Serif", 11));
 
-    buildClient();
-    // The menus, empty: each area adds its items as it is built, so the order of the areas
-    // below is the order of their items in a menu they share (the Scratchpad's before Exit).
+    client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    setCentralWidget(client);
+    calculator_ = new CalculatorPanel(dialogs_, client);
+    conversions_ = new ConversionPanel(*this, client);
+    scratchpad_ = new ScratchpadPane(
+        dialogs_, [this](const QString& name) { RememberDocumentName(name); }, client);
+    connect(calculator_, &CalculatorPanel::focusEntered, this,
+            guard(dialogs_, [this] { calcfocusClick(calculator_); }));
+    connect(conversions_, &ConversionPanel::converted, this, [this] { focusReturn(); });
+    connect(scratchpad_, &ScratchpadPane::focusEntered, this,
+            guard(dialogs_, [this] { edfocusClick(scratchpad_); }));
+    // A find or replace window leaves the calculator clear.
+    scratchpad_->setKeptClear([this] { return calculator_->screenArea(); });
+
     buildMenus();
-    buildCalculator(*this);
-    buildConversions(*this);
-    buildScratchpad(*this);
-    buildOptions();
     setFocusOrder();
-    acceptFileDrops(*this);
+    acceptFileDrops();
 
     // The menu bar sits above the client area, so the frame grows by its height.
     resize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
-    equal->setFocus();
+    calculator_->focusReturn();
 
     guarded(dialogs_, [this] { FormCreate(this); });
 }
 
 TForm1::~TForm1() = default;
 
-void TForm1::buildClient() {
-    client = new QWidget(this);
-    client->setObjectName(QStringLiteral("client"));
-    setCentralWidget(client);
-}
-
 void TForm1::setFocusOrder() {
-    // The calculator's push buttons, then the containers' contents.
+    // The calculator's push buttons, then the Scratchpad's controls.
     QWidget* previous = nullptr;
-    for (QWidget* next : std::initializer_list<QWidget*>{equal, negate, squroot, ce, back, oneover,
-                                                         mc, mr, ms, mplus, mmult, mdivide, mminus,
-                                                         editor, colorbut, fontupdn, fontsize}) {
+    for (QWidget* next : calculator_->focusOrder() + scratchpad_->focusOrder()) {
         if (previous) setTabOrder(previous, next);
         previous = next;
     }
 }
 
+// The menus in menu-bar order; each area adds its items to the menus it has a part in, so the
+// order of the areas is the order of their items in a menu they share (the Scratchpad's File
+// items before Exit).
 void TForm1::buildMenus() {
     menuKeys_ = new MenuKeyRouter(this);
     QMenuBar* bar = menuBar();
@@ -80,27 +76,41 @@ void TForm1::buildMenus() {
     Edit1 = bar->addMenu(QStringLiteral("Edit (&Calculator)"));
     EditEditor1 = bar->addMenu(QStringLiteral("&Edit (Scratchpad)"));
     Options1 = bar->addMenu(QStringLiteral("&Options"));
-}
-
-void TForm1::addMenuItems(std::span<const MenuItem> items) {
-    for (const MenuItem& item : items) {
-        QMenu* menu = this->*item.menu;
-        QAction* action = menu->addAction(QString::fromLatin1(item.caption));
-        this->*item.field = action;
-        action->setCheckable(item.checkable);
-        connect(action, &QAction::triggered, this,
-                guard(dialogs(), [this, action, checkable = item.checkable,
-                                  handler = item.handler](bool checked) {
-                    if (checkable) action->setChecked(!checked);
-                    (this->*handler)(action);
-                }));
-        if (item.key.isEmpty()) continue;
-        // The menu's OnClick sets its items' state as it does when the menu opens, so that a key
-        // finds them as a click would.
-        std::function<void()> menuOnClick;
-        if (menu == EditEditor1) menuOnClick = [this] { EditEditor1Click(EditEditor1); };
-        menuKeys_->add(item.key, action, std::move(menuOnClick));
-    }
+    for (QMenu* menu : {File1, Edit1, EditEditor1, Options1})
+        menu->setObjectName(menu == File1         ? QStringLiteral("File1")
+                            : menu == Edit1       ? QStringLiteral("Edit1")
+                            : menu == EditEditor1 ? QStringLiteral("EditEditor1")
+                                                  : QStringLiteral("Options1"));
+    calculator_->addMenuItems(*Edit1, *menuKeys_);
+    scratchpad_->addMenuItems(*File1, *EditEditor1, *menuKeys_);
+    // Exit ends the File menu, after the Scratchpad's items.
+    static const MenuItem<TForm1> Items[] = {
+        {&TForm1::File1, &TForm1::exite, "exite", "E&xit", {}, &TForm1::exiteClick},
+        {&TForm1::Options1,
+         &TForm1::calcfocus,
+         "calcfocus",
+         "&Calculator",
+         {},
+         &TForm1::calcfocusClick,
+         true},
+        {&TForm1::Options1,
+         &TForm1::edfocus,
+         "edfocus",
+         "&Scratchpad",
+         {},
+         &TForm1::edfocusClick,
+         true},
+        {&TForm1::Options1,
+         &TForm1::showhints,
+         "showhints",
+         "Show H&ints",
+         {},
+         &TForm1::showhintsClick,
+         true},
+        {&TForm1::Options1, &TForm1::Help1, "Help1", "&Help", Qt::Key_F1, &TForm1::Help1Click},
+        {&TForm1::Options1, &TForm1::About1, "About1", "&About...", {}, &TForm1::About1Click},
+    };
+    ::addMenuItems<TForm1>(*this, Items, dialogs_, *menuKeys_);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -110,14 +120,41 @@ void TForm1::closeEvent(QCloseEvent* event) {
     event->setAccepted(CanClose);
 }
 
+void TForm1::FormCloseQuery(QObject*, bool& CanClose) {
+    CanClose = scratchpad_->closeQuery();
+}
+
 void TForm1::keyPressEvent(QKeyEvent* event) {
     // Enter that the focused control left alone presses the default button "=". The editor
     // and the font size box keep Enter for themselves.
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    QWidget* focused = focusWidget();
-    if (enter && focused != editor && focused != fontsize && equal->isEnabled()) {
-        equal->click();
-        return;
-    }
+    if (enter && !scratchpad_->keepsEnter(focusWidget()) && calculator_->pressEqual()) return;
     QMainWindow::keyPressEvent(event);
+}
+
+void TForm1::focusReturn() {
+    calculator_->focusReturn();
+}
+
+float TForm1::GetDisplayValue() const {
+    return calculator_->displayValue();
+}
+
+void TForm1::ShowValue(float value) {
+    calculator_->showValue(value);
+}
+
+void TForm1::keepRecoveryCopies(const QString& folder) {
+    scratchpad_->keepRecoveryCopies(folder, WorkDir);
+}
+
+bool TForm1::keepNotesForNextStart() {
+    return scratchpad_->keepNotesForNextStart();
+}
+
+bool TForm1::sessionEnds(bool mayAsk) {
+    if (!mayAsk) return keepNotesForNextStart();
+    bool CanClose = true;
+    FormCloseQuery(this, CanClose);
+    return CanClose;
 }

@@ -10,6 +10,7 @@
 namespace {
 
 const char* const ReadoutProperty = "_zarvel_readout";
+const char* const PaneProperty = "_zarvel_pane";
 
 // The caption as read aloud: "&&" is an ampersand, a single "&" only marks the access key.
 QString withoutAccessKey(const QString& caption) {
@@ -178,6 +179,8 @@ QAccessibleInterface* accessibleControl(const QString& className, QObject* objec
         return new UpDownAccessible(static_cast<TUpDown*>(object));
     if (className == QLatin1String("QLabel") && object->property(ReadoutProperty).toBool())
         return new ReadoutAccessible(static_cast<QLabel*>(object));
+    if (object->property(PaneProperty).toBool())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Grouping);
     return nullptr;
 }
 
@@ -196,6 +199,12 @@ void markReadout(QLabel* label, const QString& name) {
         made && !made->textInterface())
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
     label->setAccessibleName(name);
+}
+
+void markPane(QWidget* pane, const QString& name) {
+    registerAccessibleControls();
+    pane->setProperty(PaneProperty, true);
+    pane->setAccessibleName(name);
 }
 
 void setReadoutText(QLabel* label, const QString& text) {

@@ -14,11 +14,14 @@ class QWidget;
 //   (setRightPressAction) offers that as a second action.
 // - TUpDown: a spin box with its position as value, and actions stepping it as its arrows do.
 // - Read-outs (markReadout): labels with a fixed name whose text is their content.
+// - Panes (markPane): the window's areas, named groups of their controls.
 // The interfaces are registered once, when the first such control is made.
 void registerAccessibleControls();
 
 // Names the label for assistive technology while its text stays readable as its content.
 void markReadout(QLabel* label, const QString& name);
+// Makes a pane of the window (a container of one area's controls) a named group.
+void markPane(QWidget* pane, const QString& name);
 // Sets a read-out's text and tells assistive technology of the change.
 void setReadoutText(QLabel* label, const QString& text);
 

@@ -39,8 +39,7 @@ void HelpViewer::showFile(const QString& path) {
         setHtml(*html);
         return;
     }
-    const QString name =
-        path.isEmpty() ? QStringLiteral("brimola.hlp") : QFileInfo(path).fileName();
+    const QString name = path.isEmpty() ? GuideFileName : QFileInfo(path).fileName();
     setHtml(QStringLiteral("<h2>Help is not available</h2><p>The help file <b>%1</b> could not be "
                            "found or read. It is looked for in the folder the program was "
                            "started from, beside the program, and in its installed data "

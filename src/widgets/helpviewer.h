@@ -11,6 +11,9 @@ class HelpViewer : public QTextBrowser {
 public:
     explicit HelpViewer(QWidget* parent = nullptr);
 
+    // The name of the user guide, wherever it is looked for.
+    static inline const QString GuideFileName = QStringLiteral("brimola.hlp");
+
     void showFile(const QString& path);
 
     // The text of the help file at path, or nothing when it cannot be read or is not text:

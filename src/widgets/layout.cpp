@@ -6,6 +6,7 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QHash>
+#include <QRegion>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QWidget>
@@ -141,6 +142,31 @@ void setCaptionColour(QWidget* widget, const QColor& colour, QPalette::ColorRole
     installEventHook(widget, [widget, colour, face](QEvent* event) {
         // Setting the same palette again sends no further change.
         if (event->type() == QEvent::PaletteChange) applyCaptionColour(widget, colour, face);
+        return false;
+    });
+}
+
+namespace {
+
+void maskToControls(QWidget* pane) {
+    QRegion controls;
+    for (const QWidget* child : pane->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!child->isWindow()) controls += child->geometry();
+    pane->setMask(controls);
+}
+
+} // namespace
+
+void spanClient(QWidget* pane, std::function<void()> arrange) {
+    QWidget* client = pane->parentWidget();
+    const auto span = [pane, client, arrange = std::move(arrange)] {
+        pane->setGeometry(client->rect());
+        if (arrange) arrange();
+        maskToControls(pane);
+    };
+    span();
+    installEventHook(client, [span](QEvent* event) {
+        if (event->type() == QEvent::Resize) span();
         return false;
     });
 }

@@ -5,6 +5,7 @@
 #include <QPalette>
 #include <QString>
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -47,5 +48,11 @@ QColor readableFace(const QColor& face, const QColor& caption);
 // palette) the readable face for it, now and whenever the palette changes (a dark theme).
 void setCaptionColour(QWidget* widget, const QColor& colour,
                       QPalette::ColorRole face = QPalette::Button);
+
+// A pane of the window covers the whole client area (its parent), so that its controls stand at
+// the layout's places, and lets the mouse through to the panes below wherever it has no control:
+// its mask is the union of its controls. The pane follows the client area's size from now on;
+// arrange, when given, places its controls for the new size before the mask is set.
+void spanClient(QWidget* pane, std::function<void()> arrange = {});
 
 } // namespace layout

@@ -2,6 +2,7 @@
 // each a list of steps as a user makes them and of what must then show, and a round trip of
 // every attribute the tools and the font dialog set through Save and Open.
 #include "tests/shell/windowfixture.h"
+#include "tools/padkeys/steps.h"
 
 #include "rtf/attributes.h"
 #include "scratchpad/format.h"
@@ -264,42 +265,30 @@ protected:
     }
     // The character at offset n.
     QString charAt(int n) const {
-        QTextCursor cursor(form->editor->document());
+        QTextCursor cursor(editor()->document());
         cursor.setPosition(n + 1);
-        return describe(cursor.charFormat(), *form->editor->document());
+        return describe(cursor.charFormat(), *editor()->document());
     }
     QString tools() const {
         QStringList down;
         const std::pair<const char*, TSpeedButton*> buttons[] = {
-            {"bold", form->boldbut},           {"italic", form->italicbut},
-            {"underline", form->underlinebut}, {"bullet", form->bulletbut},
-            {"left", form->leftjusbut},        {"center", form->centjusbut},
-            {"right", form->rightjusbut}};
+            {"bold", control<TSpeedButton>("boldbut")},
+            {"italic", control<TSpeedButton>("italicbut")},
+            {"underline", control<TSpeedButton>("underlinebut")},
+            {"bullet", control<TSpeedButton>("bulletbut")},
+            {"left", control<TSpeedButton>("leftjusbut")},
+            {"center", control<TSpeedButton>("centjusbut")},
+            {"right", control<TSpeedButton>("rightjusbut")}};
         for (const auto& [name, button] : buttons)
             if (button->down()) down << QString::fromLatin1(name);
-        return (down << form->fontsize->text()).join(u' ');
+        return (down << control<QLineEdit>("fontsize")->text()).join(u' ');
     }
     QString paragraph(int n) const {
-        const QTextBlock block = form->editor->document()->findBlockByNumber(n);
+        const QTextBlock block = editor()->document()->findBlockByNumber(n);
         static const char* const names[] = {"left", "center", "right", "justify"};
         QString text = QString::fromLatin1(names[int(rtf::alignment(block.blockFormat()))]);
         if (rtf::isBullet(block)) text += QStringLiteral(" bullet");
         return text;
-    }
-    void select(int anchor, int position) {
-        QTextCursor cursor = form->editor->textCursor();
-        cursor.setPosition(anchor);
-        cursor.setPosition(position, QTextCursor::KeepAnchor);
-        form->editor->setTextCursor(cursor);
-    }
-    QWidget* control(const QString& name) const {
-        const std::map<QString, QWidget*> controls = {
-            {"boldbut", form->boldbut},           {"italicbut", form->italicbut},
-            {"underlinebut", form->underlinebut}, {"bulletbut", form->bulletbut},
-            {"leftjusbut", form->leftjusbut},     {"centjusbut", form->centjusbut},
-            {"rightjusbut", form->rightjusbut},   {"colorbut", form->colorbut}};
-        const auto it = controls.find(name);
-        return it == controls.end() ? nullptr : it->second;
     }
     static QString unescape(QString text) { return text.replace(QStringLiteral("\\n"), "\n"); }
 
@@ -308,36 +297,15 @@ protected:
         const QString name = line.section(u' ', 0, 0);
         const QString rest = line.section(u' ', 1);
         const QStringList words = rest.split(u' ');
-        if (name == u"type") {
-            driver->focusByClick(form->editor);
-            driver->typeText(unescape(rest));
-        } else if (name == u"caret") {
-            select(words[0].toInt(), words[0].toInt());
-        } else if (name == u"select") {
-            select(words[0].toInt(), words[0].toInt() + words[1].toInt());
-        } else if (name == u"key") {
-            driver->typeKey(QKeySequence::fromString(rest)[0]);
-        } else if (name == u"click") {
-            ASSERT_TRUE(control(rest));
-            driver->click(control(rest));
-        } else if (name == u"color") {
-            QAction* item = nullptr;
-            for (QAction* action : form->colorpop->actions())
-                if (action->text() == rest) item = action;
-            ASSERT_TRUE(item);
-            driver->choose(item);
-        } else if (name == u"size") {
-            driver->focusByClick(form->fontsize);
-            form->fontsize->selectAll();
-            driver->typeKey(Qt::Key_Backspace, QStringLiteral("\b"));
-            driver->typeText(rest);
-        } else if (name == u"sizekey") {
-            driver->focusByClick(form->fontsize);
-            driver->typeKey(QKeySequence::fromString(rest)[0]);
+        // The steps a user takes on the window are padkeys' own; the rest are the test's.
+        const padscript::StepResult windowStep =
+            padscript::runWindowStep(*form, *driver, name, rest);
+        ASSERT_NE(windowStep, padscript::StepResult::BadText);
+        if (windowStep == padscript::StepResult::Done) {
         } else if (name == u"updown") {
             const QPoint arrow(7, rest == u"up" ? 5 : 18);
-            driver->mousePress(form->fontupdn, Qt::LeftButton, arrow);
-            driver->mouseRelease(form->fontupdn, Qt::LeftButton, arrow);
+            driver->mousePress(control<TUpDown>("fontupdn"), Qt::LeftButton, arrow);
+            driver->mouseRelease(control<TUpDown>("fontupdn"), Qt::LeftButton, arrow);
         } else if (name == u"font") {
             if (rest == u"cancel") {
                 dialogs.queue(DialogAnswer::cancel());
@@ -359,12 +327,12 @@ protected:
         } else if (name == u"load") {
             writeFile(path("load.rtf"), rest.toLatin1());
             dialogs.queue(DialogAnswer::open(path("load.rtf")));
-            form->opene->trigger();
+            control<QAction>("opene")->trigger();
         } else if (name == u"undo") {
-            driver->choose(form->undoe);
+            driver->choose(control<QAction>("undoe"));
         } else if (name == u"redo") {
             // The editor's own key: the menu has no Redo.
-            driver->focusByClick(form->editor);
+            driver->focusByClick(editor());
             driver->typeKey(QKeySequence::keyBindings(QKeySequence::Redo).value(0)[0]);
         } else if (name == u"expect") {
             expect(words[0], rest.section(u' ', 1));
@@ -381,23 +349,22 @@ protected:
         } else if (what == u"char") {
             EXPECT_EQ(charAt(first.toInt()), after);
         } else if (what == u"typing") {
-            EXPECT_EQ(describe(form->editor->currentCharFormat(), *form->editor->document()),
-                      value);
+            EXPECT_EQ(describe(editor()->currentCharFormat(), *editor()->document()), value);
         } else if (what == u"para") {
             EXPECT_EQ(paragraph(first.toInt()), after);
         } else if (what == u"text") {
-            EXPECT_EQ(form->editor->toPlainText(), unescape(value));
+            EXPECT_EQ(editor()->toPlainText(), unescape(value));
         } else if (what == u"display") {
-            EXPECT_EQ(form->display->text(), value);
+            EXPECT_EQ(control<QLabel>("display")->text(), value);
         } else if (what == u"modified") {
-            EXPECT_EQ(form->editor->document()->isModified(), value == u"yes");
+            EXPECT_EQ(editor()->document()->isModified(), value == u"yes");
         } else if (what == u"popup") {
-            EXPECT_TRUE(form->colorpop->isVisible());
+            EXPECT_TRUE(control<QMenu>("colorpop")->isVisible());
             const QPoint expected =
                 QPoint(first.toInt(), after.toInt()) + form->frameGeometry().topLeft();
-            EXPECT_EQ(form->colorpop->pos(), expected);
+            EXPECT_EQ(control<QMenu>("colorpop")->pos(), expected);
         } else if (what == u"no") {
-            EXPECT_FALSE(form->colorpop->isVisible());
+            EXPECT_FALSE(control<QMenu>("colorpop")->isVisible());
         } else {
             ADD_FAILURE() << "unknown check " << what.toStdString();
         }
@@ -416,32 +383,35 @@ INSTANTIATE_TEST_SUITE_P(Cases, PadFormatTest, testing::ValuesIn(Cases),
 using PadFormatWindowTest = WindowTest;
 
 TEST_F(PadFormatWindowTest, AtStartUpTheButtonsAreUpAndTheBoxShowsTen) {
-    for (TSpeedButton* b : {form->boldbut, form->italicbut, form->underlinebut, form->bulletbut,
-                            form->leftjusbut, form->centjusbut, form->rightjusbut})
+    for (TSpeedButton* b :
+         {control<TSpeedButton>("boldbut"), control<TSpeedButton>("italicbut"),
+          control<TSpeedButton>("underlinebut"), control<TSpeedButton>("bulletbut"),
+          control<TSpeedButton>("leftjusbut"), control<TSpeedButton>("centjusbut"),
+          control<TSpeedButton>("rightjusbut")})
         EXPECT_FALSE(b->down());
-    EXPECT_EQ(form->fontsize->text(), "10");
-    EXPECT_EQ(form->fontupdn->position(), 10);
-    EXPECT_EQ(rtf::defaultPointSize(*form->editor->document()), 8);
+    EXPECT_EQ(control<QLineEdit>("fontsize")->text(), "10");
+    EXPECT_EQ(control<TUpDown>("fontupdn")->position(), 10);
+    EXPECT_EQ(rtf::defaultPointSize(*editor()->document()), 8);
 }
 
 TEST_F(PadFormatWindowTest, NotesRestoredAtStartUpShowTheirFormatAtTheCaret) {
     writeFile(workDir.filePath("untitled.rtf"), "{\\rtf1 \\qr{\\i\\fs36 big} text\\par}");
     start();
-    EXPECT_EQ(form->editor->toPlainText(), "big text");
-    EXPECT_TRUE(form->italicbut->down());
-    EXPECT_TRUE(form->rightjusbut->down());
-    EXPECT_EQ(form->fontsize->text(), "18");
-    EXPECT_FALSE(form->editor->document()->isModified());
+    EXPECT_EQ(editor()->toPlainText(), "big text");
+    EXPECT_TRUE(control<TSpeedButton>("italicbut")->down());
+    EXPECT_TRUE(control<TSpeedButton>("rightjusbut")->down());
+    EXPECT_EQ(control<QLineEdit>("fontsize")->text(), "18");
+    EXPECT_FALSE(editor()->document()->isModified());
 }
 
 TEST_F(PadFormatWindowTest, ARightClickOpensTheColoursAtTheMouse) {
     const QPoint at(5, 7);
-    driver->mousePress(form->colorbut, Qt::RightButton, at);
-    driver->mouseRelease(form->colorbut, Qt::RightButton, at);
+    driver->mousePress(control<QPushButton>("colorbut"), Qt::RightButton, at);
+    driver->mouseRelease(control<QPushButton>("colorbut"), Qt::RightButton, at);
     QApplication::processEvents();
-    EXPECT_TRUE(form->colorpop->isVisible());
-    EXPECT_EQ(form->colorpop->pos(), form->colorbut->mapToGlobal(at));
-    form->colorpop->hide();
+    EXPECT_TRUE(control<QMenu>("colorpop")->isVisible());
+    EXPECT_EQ(control<QMenu>("colorpop")->pos(), control<QPushButton>("colorbut")->mapToGlobal(at));
+    control<QMenu>("colorpop")->hide();
 }
 
 TEST_F(PadFormatWindowTest, TheFontDialogStartsOnTheSelectionsFont) {
@@ -449,17 +419,17 @@ TEST_F(PadFormatWindowTest, TheFontDialogStartsOnTheSelectionsFont) {
               "{\\rtf1{\\fonttbl{\\f0\\fmodern\\fprq1 Liberation Mono;}}"
               "{\\colortbl;\\red0\\green0\\blue255;}\\f0\\fs21\\b\\ul\\strike\\cf1 mono\\par}");
     dialogs.queue(DialogAnswer::open(workDir.filePath("f.rtf")));
-    form->opene->trigger();
-    QTextCursor cursor = form->editor->textCursor();
+    control<QAction>("opene")->trigger();
+    QTextCursor cursor = editor()->textCursor();
     cursor.setPosition(1);
     cursor.setPosition(3, QTextCursor::KeepAnchor);
-    form->editor->setTextCursor(cursor);
+    editor()->setTextCursor(cursor);
     // The scripted dialogs record the face the dialog starts on.
     dialogs.queue(DialogAnswer::cancel());
-    form->fonte->trigger();
+    control<QAction>("fonte")->trigger();
     ASSERT_EQ(dialogs.calls().back().kind, Dialogs::Kind::Font);
     EXPECT_EQ(dialogs.calls().back().text, "Liberation Mono");
-    const FontChoice start = format::fontChoice(format::readToolState(form->editor->textCursor()));
+    const FontChoice start = format::fontChoice(format::readToolState(editor()->textCursor()));
     const FontChoice expected{"Liberation Mono", 10.5, true, false, true, true, QColor(0, 0, 255)};
     EXPECT_EQ(start, expected);
 }
@@ -467,15 +437,15 @@ TEST_F(PadFormatWindowTest, TheFontDialogStartsOnTheSelectionsFont) {
 // Every attribute the tools and the font dialog set, on its own word, saved and read back.
 TEST_F(PadFormatWindowTest, EveryAttributeSurvivesSaveAndOpen) {
     auto selectWord = [&](int start, int length) {
-        QTextCursor cursor = form->editor->textCursor();
+        QTextCursor cursor = editor()->textCursor();
         cursor.setPosition(start);
         cursor.setPosition(start + length, QTextCursor::KeepAnchor);
-        form->editor->setTextCursor(cursor);
+        editor()->setTextCursor(cursor);
     };
-    driver->focusByClick(form->editor);
+    driver->focusByClick(editor());
     driver->typeText("bold italic under struck sized red green lime blue black white face auto\n"
                      "left\ncentre\nright\nbullet one\nbullet two\nplain");
-    const QString text = form->editor->toPlainText();
+    const QString text = editor()->toPlainText();
     auto word = [&](const char* w) {
         const int at = int(text.indexOf(QString::fromLatin1(w)));
         EXPECT_GE(at, 0) << w;
@@ -483,21 +453,22 @@ TEST_F(PadFormatWindowTest, EveryAttributeSurvivesSaveAndOpen) {
     };
     auto font = [&](FontChoice choice) {
         dialogs.queue(DialogAnswer::font(choice));
-        form->fonte->trigger();
+        control<QAction>("fonte")->trigger();
     };
     word("bold");
-    driver->click(form->boldbut);
+    driver->click(control<TSpeedButton>("boldbut"));
     word("italic");
-    driver->click(form->italicbut);
+    driver->click(control<TSpeedButton>("italicbut"));
     word("under");
-    driver->click(form->underlinebut);
+    driver->click(control<TSpeedButton>("underlinebut"));
     word("struck");
     font({"Times New Roman", 8, false, false, false, true, QColor()});
     word("sized");
-    form->fontsize->setText(QStringLiteral("31"));
+    control<QLineEdit>("fontsize")->setText(QStringLiteral("31"));
     const std::pair<const char*, QAction*> colours[] = {
-        {"red", form->Red1},   {"green", form->Green1}, {"lime", form->Lime1},
-        {"blue", form->Blue1}, {"black", form->Black1}, {"white", form->White1}};
+        {"red", control<QAction>("Red1")},     {"green", control<QAction>("Green1")},
+        {"lime", control<QAction>("Lime1")},   {"blue", control<QAction>("Blue1")},
+        {"black", control<QAction>("Black1")}, {"white", control<QAction>("White1")}};
     for (const auto& [w, item] : colours) {
         word(w);
         driver->choose(item);
@@ -505,14 +476,14 @@ TEST_F(PadFormatWindowTest, EveryAttributeSurvivesSaveAndOpen) {
     word("face");
     font({"Liberation Mono", 13.5, true, true, true, true, QColor(0x12, 0x34, 0x56)});
     word("centre");
-    driver->click(form->centjusbut);
+    driver->click(control<TSpeedButton>("centjusbut"));
     word("right");
-    driver->click(form->rightjusbut);
+    driver->click(control<TSpeedButton>("rightjusbut"));
     word("left");
-    driver->click(form->rightjusbut);
-    driver->click(form->leftjusbut);
+    driver->click(control<TSpeedButton>("rightjusbut"));
+    driver->click(control<TSpeedButton>("leftjusbut"));
     selectWord(int(text.indexOf("bullet one")), 15);
-    driver->click(form->bulletbut);
+    driver->click(control<TSpeedButton>("bulletbut"));
     EXPECT_TRUE(dialogs.errorReports().isEmpty());
 
     // What each paragraph and each run of like characters holds, as the codec sees it.
@@ -547,7 +518,7 @@ TEST_F(PadFormatWindowTest, EveryAttributeSurvivesSaveAndOpen) {
         }
         return lines;
     };
-    const QStringList before = snapshot(*form->editor->document());
+    const QStringList before = snapshot(*editor()->document());
     for (const char* expected :
          {"bold b1 i0 u0 s0 8pt rgb-1 Times New Roman", "italic b0 i1 u0 s0 8pt rgb-1",
           "under b0 i0 u1 s0 8pt rgb-1", "struck b0 i0 u0 s1 8pt rgb-1", "sized b0 i0 u0 s0 31pt",
@@ -557,12 +528,12 @@ TEST_F(PadFormatWindowTest, EveryAttributeSurvivesSaveAndOpen) {
         EXPECT_TRUE(before.join('\n').contains(QString::fromLatin1(expected))) << expected;
 
     dialogs.queue(DialogAnswer::save(workDir.filePath("all.rtf")));
-    form->savee->trigger();
-    form->closee->trigger();
-    EXPECT_TRUE(form->editor->toPlainText().isEmpty());
+    control<QAction>("savee")->trigger();
+    control<QAction>("closee")->trigger();
+    EXPECT_TRUE(editor()->toPlainText().isEmpty());
     dialogs.queue(DialogAnswer::open(workDir.filePath("all.rtf")));
-    form->opene->trigger();
-    EXPECT_EQ(snapshot(*form->editor->document()).join('\n'), before.join('\n'));
+    control<QAction>("opene")->trigger();
+    EXPECT_EQ(snapshot(*editor()->document()).join('\n'), before.join('\n'));
     EXPECT_TRUE(dialogs.errorReports().isEmpty());
 }
 

@@ -21,12 +21,12 @@ class PadPrintTest : public WindowTest {
 protected:
     QString path(const QString& name) const { return workDir.filePath(name); }
     void type(const QString& text) {
-        form->editor->setFocus();
-        form->editor->textCursor().insertText(text);
+        editor()->setFocus();
+        editor()->textCursor().insertText(text);
     }
     void printSetup(const DialogAnswer& answer) {
         dialogs.queue(answer);
-        driver->choose(form->PrintSetup1);
+        driver->choose(control<QAction>("PrintSetup1"));
     }
     // Print Setup confirmed with the PDF file printer writing to file.
     void printSetup(const QString& file) { printSetup(DialogAnswer::printSetup(file)); }
@@ -63,7 +63,7 @@ TEST_F(PadPrintTest, PrintSetupChoosesThePrinterThatPrintUses) {
 
     // The File menu's item prints again on the same printer.
     QFile::remove(path("out.pdf"));
-    driver->choose(form->printe);
+    driver->choose(control<QAction>("printe"));
     EXPECT_TRUE(QFileInfo::exists(path("out.pdf")));
     EXPECT_TRUE(dialogs.errorReports().isEmpty());
 }
@@ -83,30 +83,30 @@ TEST_F(PadPrintTest, CancellingPrintSetupKeepsThePrinter) {
 
 TEST_F(PadPrintTest, TheWholeDocumentPrintsWhateverIsSelected) {
     type("One two three\nfour five");
-    QTextCursor cursor = form->editor->textCursor();
+    QTextCursor cursor = editor()->textCursor();
     cursor.setPosition(4);
     cursor.setPosition(7, QTextCursor::KeepAnchor);
-    form->editor->setTextCursor(cursor);
-    form->editor->document()->setModified(false);
-    const bool undo = form->editor->document()->isUndoAvailable();
+    editor()->setTextCursor(cursor);
+    editor()->document()->setModified(false);
+    const bool undo = editor()->document()->isUndoAvailable();
     printSetup(path("all.pdf"));
     ctrlP();
     EXPECT_EQ(pdf::text(path("all.pdf")), "One two three\nfour five");
     // The editor is as it was: selection, text, clean, undo.
-    EXPECT_EQ(form->editor->textCursor().selectionStart(), 4);
-    EXPECT_EQ(form->editor->textCursor().selectionEnd(), 7);
-    EXPECT_EQ(form->editor->toPlainText(), "One two three\nfour five");
-    EXPECT_FALSE(form->editor->document()->isModified());
-    EXPECT_EQ(form->editor->document()->isUndoAvailable(), undo);
-    EXPECT_EQ(form->edgroup->title(), "Editor:");
+    EXPECT_EQ(editor()->textCursor().selectionStart(), 4);
+    EXPECT_EQ(editor()->textCursor().selectionEnd(), 7);
+    EXPECT_EQ(editor()->toPlainText(), "One two three\nfour five");
+    EXPECT_FALSE(editor()->document()->isModified());
+    EXPECT_EQ(editor()->document()->isUndoAvailable(), undo);
+    EXPECT_EQ(control<QGroupBox>("edgroup")->title(), "Editor:");
 }
 
 TEST_F(PadPrintTest, ANamedDocumentIsPrintedUnderItsName) {
     const QString notes = path("notes.rtf");
     writeFile(notes, "{\\rtf1 Shopping list}");
     dialogs.queue(DialogAnswer::open(notes));
-    driver->choose(form->opene);
-    ASSERT_EQ(form->document->DocumentName, notes);
+    driver->choose(control<QAction>("opene"));
+    ASSERT_EQ(form->scratchpad().notesDocument().DocumentName, notes);
     printSetup(path("named.pdf"));
     ctrlP();
     EXPECT_EQ(pdf::info(path("named.pdf"), "Title"), notes);
@@ -117,7 +117,7 @@ TEST_F(PadPrintTest, WithoutAPrinterPrintReportsAnErrorAndWritesNothing) {
     type("Nowhere to go");
     ctrlP();
     EXPECT_EQ(dialogs.errorReports(), QStringList{NoPrinterMessage + "."});
-    driver->choose(form->printe);
+    driver->choose(control<QAction>("printe"));
     EXPECT_EQ(dialogs.errorReports().size(), 2);
     EXPECT_EQ(printed(), "");
     // A cancelled Print Setup chooses nothing either.
@@ -125,7 +125,7 @@ TEST_F(PadPrintTest, WithoutAPrinterPrintReportsAnErrorAndWritesNothing) {
     ctrlP();
     EXPECT_EQ(dialogs.errorReports().size(), 3);
     EXPECT_EQ(printed(), "");
-    EXPECT_EQ(form->editor->toPlainText(), "Nowhere to go");
+    EXPECT_EQ(editor()->toPlainText(), "Nowhere to go");
 }
 
 TEST_F(PadPrintTest, AFileThatCannotBeWrittenIsReported) {

@@ -25,22 +25,22 @@ namespace {
 class PadSearchTest : public WindowTest {
 public:
     void text(const QString& text) {
-        form->editor->setPlainText(text);
+        editor()->setPlainText(text);
         select(0, 0);
     }
     void select(int start, int length) {
-        QTextCursor cursor = form->editor->textCursor();
+        QTextCursor cursor = editor()->textCursor();
         cursor.setPosition(start);
         cursor.setPosition(start + length, QTextCursor::KeepAnchor);
-        form->editor->setTextCursor(cursor);
+        editor()->setTextCursor(cursor);
     }
     void typed(const QString& text) {
-        driver->focusByClick(form->editor);
+        driver->focusByClick(editor());
         driver->typeText(text);
     }
     TFindDialog& findDialog() {
-        driver->choose(form->finde);
-        return *form->finddlg;
+        driver->choose(control<QAction>("finde"));
+        return *control<TFindDialog>("finddlg");
     }
     void find(const QString& what, std::function<void(TFindDialog&)> options = {}) {
         TFindDialog& dialog = findDialog();
@@ -49,15 +49,15 @@ public:
         dialog.findNextButton->click();
     }
     TReplaceDialog& replaceDialog(const QString& what, const QString& with = {}) {
-        driver->choose(form->replacee);
-        TReplaceDialog& dialog = *form->replacedlg;
+        driver->choose(control<QAction>("replacee"));
+        TReplaceDialog& dialog = *control<TReplaceDialog>("replacedlg");
         dialog.findEdit->setText(what);
         dialog.replaceEdit->setText(with);
         return dialog;
     }
     void findNext() { driver->typeKey(Qt::Key_F3); }
-    void undo() { driver->choose(form->undoe); }
-    void focusCalculator() { form->equal->setFocus(); }
+    void undo() { driver->choose(control<QAction>("undoe")); }
+    void focusCalculator() { control<QPushButton>("equal")->setFocus(); }
     int unsuccessful() const {
         int count = 0;
         for (const DialogCall& call : dialogs.calls()) {
@@ -220,16 +220,16 @@ class SearchCases : public PadSearchTest, public testing::WithParamInterface<Sea
 TEST_P(SearchCases, EndAsExpected) {
     const SearchCase& c = GetParam();
     c.steps(*this);
-    EXPECT_EQ(form->editor->toPlainText(), c.text);
-    const QTextCursor cursor = form->editor->textCursor();
+    EXPECT_EQ(editor()->toPlainText(), c.text);
+    const QTextCursor cursor = editor()->textCursor();
     EXPECT_EQ(cursor.selectionStart(), c.selStart);
     EXPECT_EQ(cursor.selectionEnd() - cursor.selectionStart(), c.selLength);
     EXPECT_EQ(unsuccessful(), c.unsuccessful);
     if (c.editorFocused) {
-        EXPECT_EQ(focused() == form->editor, *c.editorFocused);
+        EXPECT_EQ(focused() == editor(), *c.editorFocused);
     }
-    EXPECT_FALSE(form->finddlg->isVisible());
-    EXPECT_FALSE(form->replacedlg->isVisible());
+    EXPECT_FALSE(control<TFindDialog>("finddlg")->isVisible());
+    EXPECT_FALSE(control<TReplaceDialog>("replacedlg")->isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(Search, SearchCases, testing::ValuesIn(Cases),
@@ -245,7 +245,7 @@ TEST_F(PadSearchTest, DialogsKeepTheirTextsAndOptionsWhileTheEditorStaysUsable) 
     EXPECT_EQ(replace.replaceEdit->maxLength(), 255);
     EXPECT_TRUE(find.findNextButton->isDefault());
     typed("new ");
-    EXPECT_EQ(form->editor->toPlainText(), "new one two");
+    EXPECT_EQ(editor()->toPlainText(), "new one two");
 
     find.findEdit->setText("one");
     find.matchCase->setChecked(false);
@@ -257,9 +257,9 @@ TEST_F(PadSearchTest, DialogsKeepTheirTextsAndOptionsWhileTheEditorStaysUsable) 
     EXPECT_EQ(find.Options(), TFindDialog::frDown | TFindDialog::frWholeWord);
 
     replace.replaceAllButton->click();
-    EXPECT_EQ(form->editor->toPlainText(), "new one three");
+    EXPECT_EQ(editor()->toPlainText(), "new one three");
     EXPECT_FALSE(replace.isVisible());
-    driver->choose(form->replacee);
+    driver->choose(control<QAction>("replacee"));
     EXPECT_EQ(replace.FindText(), "two");
     EXPECT_EQ(replace.ReplaceText(), "three");
 }
@@ -275,13 +275,15 @@ TEST_F(PadSearchTest, TheDialogsOpenClearOfTheCalculatorAndTheNotes) {
          {screen.topLeft(), screen.bottomRight() - QPoint(form->frameGeometry().width(),
                                                           form->frameGeometry().height())}) {
         form->move(corner);
-        for (QAction* command : {form->finde, form->replacee}) {
+        for (QAction* command : {control<QAction>("finde"), control<QAction>("replacee")}) {
             driver->choose(command);
-            QDialog* dialog =
-                command == form->finde ? static_cast<QDialog*>(form->finddlg) : form->replacedlg;
+            QDialog* dialog = command == control<QAction>("finde")
+                                  ? static_cast<QDialog*>(control<TFindDialog>("finddlg"))
+                                  : control<TReplaceDialog>("replacedlg");
             ASSERT_TRUE(dialog->isVisible());
-            const QRect notes = onScreen(form->edgroup);
-            const QRect calculator = onScreen(form->display).united(onScreen(form->GroupBox1));
+            const QRect notes = onScreen(control<QGroupBox>("edgroup"));
+            const QRect calculator = onScreen(control<QLabel>("display"))
+                                         .united(onScreen(control<QGroupBox>("GroupBox1")));
             EXPECT_EQ(dialog->frameGeometry(),
                       placement::besideNotes(form->frameGeometry(), notes, calculator,
                                              dialog->frameGeometry().size(), screen));

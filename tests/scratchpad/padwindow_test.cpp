@@ -5,8 +5,8 @@
 #include "common/inifile.h"
 #include "rtf/rtf.h"
 #include "scratchpad/document.h"
-#include "scratchpad/padform.h"
 #include "scratchpad/recovery.h"
+#include "scratchpad/scratchpadpane.h"
 #include "widgets/finddialog.h"
 #include "widgets/qtdialogs.h"
 #include "widgets/speedbutton.h"
@@ -51,11 +51,11 @@ protected:
     }
     // Text typed at the start of the notes.
     void type(const QString& text) {
-        form->editor->setFocus();
-        form->editor->moveCursor(QTextCursor::Start);
-        form->editor->textCursor().insertText(text);
+        editor()->setFocus();
+        editor()->moveCursor(QTextCursor::Start);
+        editor()->textCursor().insertText(text);
     }
-    bool modified() const { return form->editor->document()->isModified(); }
+    bool modified() const { return editor()->document()->isModified(); }
 };
 
 TEST_F(PadWindowTest, FileMenuRunsTheDocumentCommands) {
@@ -66,10 +66,10 @@ TEST_F(PadWindowTest, FileMenuRunsTheDocumentCommands) {
     // Options menu's check mark get the focus.
     dialogs.queue(DialogAnswer::open(notes));
     driver->typeKey(Qt::Key_O, {}, Qt::ControlModifier);
-    EXPECT_EQ(form->editor->toPlainText(), "Shopping list");
-    EXPECT_EQ(form->edgroup->title(), "Editor:" + notes);
-    EXPECT_EQ(focused(), form->editor);
-    EXPECT_TRUE(form->edfocus->isChecked());
+    EXPECT_EQ(editor()->toPlainText(), "Shopping list");
+    EXPECT_EQ(control<QGroupBox>("edgroup")->title(), "Editor:" + notes);
+    EXPECT_EQ(focused(), editor());
+    EXPECT_TRUE(control<QAction>("edfocus")->isChecked());
     EXPECT_EQ(remembered(), "(none)");
 
     // Ctrl+S saves in place and remembers the name.
@@ -82,18 +82,18 @@ TEST_F(PadWindowTest, FileMenuRunsTheDocumentCommands) {
     // Save As writes under the chosen name, which the caption then shows.
     const QString copy = path("copy.rtf");
     dialogs.queue(DialogAnswer::save(copy));
-    form->savease->trigger();
+    control<QAction>("savease")->trigger();
     EXPECT_EQ(textOf(copy), "Weekly Shopping list");
-    EXPECT_EQ(form->edgroup->title(), "Editor:" + copy);
+    EXPECT_EQ(control<QGroupBox>("edgroup")->title(), "Editor:" + copy);
     EXPECT_EQ(remembered(), copy);
 
     // Close saves, empties the editor and forgets the name.
     type("More ");
-    form->closee->trigger();
+    control<QAction>("closee")->trigger();
     EXPECT_EQ(textOf(copy), "More Weekly Shopping list");
-    EXPECT_TRUE(form->editor->toPlainText().isEmpty());
-    EXPECT_EQ(form->edgroup->title(), "Editor:");
-    EXPECT_EQ(form->document->DocumentName, "untitled.rtf");
+    EXPECT_TRUE(editor()->toPlainText().isEmpty());
+    EXPECT_EQ(control<QGroupBox>("edgroup")->title(), "Editor:");
+    EXPECT_EQ(form->scratchpad().notesDocument().DocumentName, "untitled.rtf");
     EXPECT_EQ(remembered(), "");
     EXPECT_TRUE(dialogs.errorReports().isEmpty());
 }
@@ -129,22 +129,26 @@ TEST_F(PadWindowTest, AFileDroppedAnywhereOnTheWindowOpensAsOpenDoes) {
         const char* name;
         QWidget* target;
     } places[] = {
-        {"window", form->client},          {"editor", form->editor->viewport()},
-        {"calculator key", form->equal},   {"speed button", form->plus},
-        {"conversion button", form->incm}, {"size box", form->fontsize},
+        {"window", form->centralWidget()},
+        {"editor", editor()->viewport()},
+        {"calculator key", control<QPushButton>("equal")},
+        {"speed button", control<TSpeedButton>("plus")},
+        {"conversion button", control<TSpeedButton>("incm")},
+        {"size box", control<QLineEdit>("fontsize")},
         {"menu bar", form->menuBar()},
     };
     for (const auto& place : places) {
         SCOPED_TRACE(place.name);
         const QString file = path(QString::fromLatin1(place.name) + ".rtf");
         writeFile(file, "{\\rtf1 {\\b Dropped} on the " + QByteArray(place.name) + "}");
-        form->equal->setFocus();
+        control<QPushButton>("equal")->setFocus();
         EXPECT_EQ(dropOn(place.target, *filesData({file})), Qt::CopyAction);
-        EXPECT_EQ(form->editor->toPlainText(), "Dropped on the " + QString::fromLatin1(place.name));
-        EXPECT_EQ(form->edgroup->title(), "Editor:" + file);
+        EXPECT_EQ(editor()->toPlainText(), "Dropped on the " + QString::fromLatin1(place.name));
+        EXPECT_EQ(control<QGroupBox>("edgroup")->title(), "Editor:" + file);
         EXPECT_FALSE(modified());
-        EXPECT_EQ(focused(), form->editor);
-        EXPECT_TRUE(form->boldbut->down()) << "the tools show the format at the start";
+        EXPECT_EQ(focused(), editor());
+        EXPECT_TRUE(control<TSpeedButton>("boldbut")->down())
+            << "the tools show the format at the start";
     }
     EXPECT_TRUE(dialogs.calls().empty());
     EXPECT_EQ(remembered(), "(none)") << "as after Open, only a save remembers a file";
@@ -169,15 +173,15 @@ TEST_F(PadWindowTest, AFileDroppedOnUnsavedNotesAsksFirst) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        form->closee->trigger();
+        control<QAction>("closee")->trigger();
         dialogs.clear();
         type("draft");
         for (const DialogAnswer& answer : c.answers)
             dialogs.queue(answer);
-        dropOn(form->equal, *filesData({file}));
+        dropOn(control<QPushButton>("equal"), *filesData({file}));
         ASSERT_FALSE(dialogs.calls().empty());
         EXPECT_EQ(dialogs.calls().front().text, "Save changes to untitled.rtf ?");
-        EXPECT_EQ(form->editor->toPlainText(), c.text);
+        EXPECT_EQ(editor()->toPlainText(), c.text);
         EXPECT_EQ(modified(), c.text == "draft");
         if (!c.saved.isEmpty()) {
             EXPECT_EQ(textOf(c.saved), "draft");
@@ -185,25 +189,26 @@ TEST_F(PadWindowTest, AFileDroppedOnUnsavedNotesAsksFirst) {
         QFile::remove(path("draft.rtf"));
     }
     dialogs.clear();
-    form->editor->document()->setModified(false);
+    editor()->document()->setModified(false);
 }
 
 TEST_F(PadWindowTest, OtherDropsAreNoFileToOpen) {
     // Text dropped on the editor is inserted where it falls.
     QMimeData text;
     text.setText(QStringLiteral("dropped text"));
-    EXPECT_NE(dropOn(form->editor->viewport(), text), Qt::IgnoreAction);
-    EXPECT_EQ(form->editor->toPlainText(), "dropped text");
-    EXPECT_EQ(form->edgroup->title(), "Editor:");
+    EXPECT_NE(dropOn(editor()->viewport(), text), Qt::IgnoreAction);
+    EXPECT_EQ(editor()->toPlainText(), "dropped text");
+    EXPECT_EQ(control<QGroupBox>("edgroup")->title(), "Editor:");
     // Text on a key, and several files anywhere, are refused.
-    form->editor->clear();
-    EXPECT_EQ(dropOn(form->equal, text), Qt::IgnoreAction);
+    editor()->clear();
+    EXPECT_EQ(dropOn(control<QPushButton>("equal"), text), Qt::IgnoreAction);
     writeFile(path("a.rtf"), "{\\rtf1 a}");
     writeFile(path("b.rtf"), "{\\rtf1 b}");
-    for (QWidget* target : std::initializer_list<QWidget*>{form->editor->viewport(), form->equal})
+    for (QWidget* target :
+         std::initializer_list<QWidget*>{editor()->viewport(), control<QPushButton>("equal")})
         EXPECT_EQ(dropOn(target, *filesData({path("a.rtf"), path("b.rtf")})), Qt::IgnoreAction);
-    EXPECT_EQ(form->editor->toPlainText(), "");
-    EXPECT_EQ(form->edgroup->title(), "Editor:");
+    EXPECT_EQ(editor()->toPlainText(), "");
+    EXPECT_EQ(control<QGroupBox>("edgroup")->title(), "Editor:");
     EXPECT_TRUE(dialogs.calls().empty());
 }
 
@@ -211,10 +216,10 @@ TEST_F(PadWindowTest, FailuresReachTheErrorReportAndChangeNothing) {
     type("draft");
     dialogs.queue(DialogAnswer::no());
     dialogs.queue(DialogAnswer::open(path("missing.rtf")));
-    form->opene->trigger();
+    control<QAction>("opene")->trigger();
     EXPECT_EQ(dialogs.errorReports(), QStringList{"Cannot open file " + path("missing.rtf") + "."});
-    EXPECT_EQ(form->editor->toPlainText(), "draft");
-    EXPECT_EQ(form->edgroup->title(), "Editor:");
+    EXPECT_EQ(editor()->toPlainText(), "draft");
+    EXPECT_EQ(control<QGroupBox>("edgroup")->title(), "Editor:");
     EXPECT_TRUE(modified());
 
     // A settings file that cannot be written: the document is written and clean, the caption
@@ -222,12 +227,12 @@ TEST_F(PadWindowTest, FailuresReachTheErrorReportAndChangeNothing) {
     QFile::remove(settingsFile());
     ASSERT_TRUE(QDir(workDir.path()).mkdir(QStringLiteral("brimola.ini")));
     dialogs.queue(DialogAnswer::save(path("draft.rtf")));
-    form->savee->trigger();
+    control<QAction>("savee")->trigger();
     EXPECT_EQ(dialogs.errorReports().last(),
               "Unable to write to " + settingsFile() + ": Is a directory.");
     EXPECT_EQ(textOf(path("draft.rtf")), "draft");
     EXPECT_FALSE(modified());
-    EXPECT_EQ(form->edgroup->title(), "Editor:");
+    EXPECT_EQ(control<QGroupBox>("edgroup")->title(), "Editor:");
 }
 
 // The user guide's row for a command of its File menu table, as plain text.
@@ -261,7 +266,7 @@ TEST_F(PadWindowTest, TheGuideSaysWhatTheFileCommandsDo) {
          [&] {
              type("draft");
              dialogs.queue(DialogAnswer::cancel());
-             form->opene->trigger();
+             control<QAction>("opene")->trigger();
              ASSERT_EQ(dialogs.calls().size(), 1u);
              EXPECT_EQ(dialogs.calls()[0].text, "Save changes to untitled.rtf ?");
          }},
@@ -269,16 +274,16 @@ TEST_F(PadWindowTest, TheGuideSaysWhatTheFileCommandsDo) {
          [&] {
              type("draft");
              dialogs.queue({DialogAnswer::yes(), DialogAnswer::cancel()});
-             form->opene->trigger();
-             EXPECT_EQ(form->editor->toPlainText(), "draft");
+             control<QAction>("opene")->trigger();
+             EXPECT_EQ(editor()->toPlainText(), "draft");
              EXPECT_TRUE(modified());
          }},
         {"Open...", "No discards them",
          [&] {
              type("draft");
              dialogs.queue({DialogAnswer::no(), DialogAnswer::open(notes)});
-             form->opene->trigger();
-             EXPECT_EQ(form->editor->toPlainText(), "Saved notes");
+             control<QAction>("opene")->trigger();
+             EXPECT_EQ(editor()->toPlainText(), "Saved notes");
          }},
         {"Save As...", "If a file of that name exists, the dialog asks before it is replaced.",
          [&] {
@@ -297,7 +302,7 @@ TEST_F(PadWindowTest, TheGuideSaysWhatTheFileCommandsDo) {
              // Save As takes the name from that dialog, asking nothing more itself.
              type("draft");
              dialogs.queue(DialogAnswer::save(notes));
-             form->savease->trigger();
+             control<QAction>("savease")->trigger();
              ASSERT_EQ(dialogs.calls().size(), 1u);
              EXPECT_EQ(dialogs.calls()[0].kind, Dialogs::Kind::Save);
              EXPECT_EQ(textOf(notes), "draft");
@@ -308,11 +313,11 @@ TEST_F(PadWindowTest, TheGuideSaysWhatTheFileCommandsDo) {
          [&] {
              type("draft");
              dialogs.queue(DialogAnswer::cancel());
-             form->closee->trigger();
+             control<QAction>("closee")->trigger();
              dialogs.queue(DialogAnswer::save(path("no/such/folder.rtf")));
-             form->closee->trigger();
+             control<QAction>("closee")->trigger();
              EXPECT_EQ(dialogs.errorReports().size(), 1);
-             EXPECT_EQ(form->editor->toPlainText(), "draft");
+             EXPECT_EQ(editor()->toPlainText(), "draft");
              EXPECT_TRUE(modified());
          }},
     };
@@ -333,7 +338,7 @@ TEST_F(PadWindowTest, TheGuideSaysWhatTheFileCommandsDo) {
 TEST_F(PadWindowTest, EveryWayOfClosingAsksAboutUnsavedNotes) {
     const std::function<void(TForm1&)> ways[] = {
         [](TForm1& f) { f.close(); },
-        [](TForm1& f) { f.exite->trigger(); },
+        [](TForm1& f) { f.findChild<QAction*>("exite")->trigger(); },
         [](TForm1& f) {
             QCloseEvent event;
             QApplication::sendEvent(&f, &event);
@@ -360,7 +365,7 @@ TEST_F(PadWindowTest, EveryWayOfClosingAsksAboutUnsavedNotes) {
         dialogs.queue(DialogAnswer::cancel());
         closeIt(*form);
         EXPECT_TRUE(form->isVisible());
-        EXPECT_EQ(form->editor->toPlainText(), "notes");
+        EXPECT_EQ(editor()->toPlainText(), "notes");
 
         // Yes with a name saves and closes.
         dialogs.queue(DialogAnswer::yes());
@@ -385,27 +390,27 @@ TEST_F(PadWindowTest, EveryWayOfClosingAsksAboutUnsavedNotes) {
 }
 
 TEST_F(PadWindowTest, CtrlTabTypesATabAndTabLeavesTheEditor) {
-    form->editor->setPlainText(QStringLiteral("ab"));
-    form->editor->setFocus();
-    form->editor->moveCursor(QTextCursor::NextCharacter);
+    editor()->setPlainText(QStringLiteral("ab"));
+    editor()->setFocus();
+    editor()->moveCursor(QTextCursor::NextCharacter);
     driver->typeKey(QKeyCombination(Qt::ControlModifier, Qt::Key_Tab));
-    EXPECT_EQ(form->editor->toPlainText(), "a\tb");
-    EXPECT_EQ(focused(), form->editor);
-    form->editor->undo();
-    EXPECT_EQ(form->editor->toPlainText(), "ab");
+    EXPECT_EQ(editor()->toPlainText(), "a\tb");
+    EXPECT_EQ(focused(), editor());
+    editor()->undo();
+    EXPECT_EQ(editor()->toPlainText(), "ab");
     driver->typeKey(Qt::Key_Tab, QStringLiteral("\t"));
-    EXPECT_EQ(form->editor->toPlainText(), "ab");
-    EXPECT_EQ(focused(), form->colorbut);
+    EXPECT_EQ(editor()->toPlainText(), "ab");
+    EXPECT_EQ(focused(), control<QPushButton>("colorbut"));
 }
 
 TEST_F(PadWindowTest, SavedNotesComeBackAtTheNextStart) {
     type("remember me");
     dialogs.queue(DialogAnswer::save(path("memo.rtf")));
-    form->savee->trigger();
+    control<QAction>("savee")->trigger();
     form->close();
     start();
-    EXPECT_EQ(form->editor->toPlainText(), "remember me");
-    EXPECT_EQ(form->edgroup->title(), "Editor:" + path("memo.rtf"));
+    EXPECT_EQ(editor()->toPlainText(), "remember me");
+    EXPECT_EQ(control<QGroupBox>("edgroup")->title(), "Editor:" + path("memo.rtf"));
     EXPECT_FALSE(modified());
 }
 
@@ -413,53 +418,53 @@ TEST_F(PadWindowTest, SavedNotesComeBackAtTheNextStart) {
 // a note restored at the start, opened or closed, wherever the view was in the last one; at the
 // end of a big paste; at the place Replace All leaves it.
 TEST_F(PadWindowTest, TheViewFollowsTheCaret) {
-    QScrollBar* bar = form->editor->verticalScrollBar();
+    QScrollBar* bar = editor()->verticalScrollBar();
     QString lines;
     for (int i = 0; i < 3000; ++i)
         lines += QStringLiteral("line %1\n").arg(i);
     const auto caretShown = [&] {
         QApplication::processEvents();
-        return form->editor->viewport()->rect().contains(form->editor->cursorRect());
+        return editor()->viewport()->rect().contains(editor()->cursorRect());
     };
     const auto toTheEnd = [&] {
-        driver->focusByClick(form->editor);
+        driver->focusByClick(editor());
         driver->typeKey(Qt::Key_End, {}, Qt::ControlModifier);
         QApplication::processEvents();
         ASSERT_GT(bar->value(), 0);
     };
-    form->editor->setPlainText(lines);
+    editor()->setPlainText(lines);
     dialogs.queue(DialogAnswer::save(path("long.rtf")));
-    form->savee->trigger();
+    control<QAction>("savee")->trigger();
     toTheEnd();
     form->close();
     start();
-    bar = form->editor->verticalScrollBar();
-    EXPECT_EQ(form->editor->textCursor().position(), 0);
+    bar = editor()->verticalScrollBar();
+    EXPECT_EQ(editor()->textCursor().position(), 0);
     EXPECT_EQ(bar->value(), 0) << "restored at the start";
 
     toTheEnd();
     writeFile(path("short.rtf"), "{\\rtf1 " + QByteArray("short\\par ").repeated(300) + "}");
     dialogs.queue(DialogAnswer::open(path("short.rtf")));
-    form->opene->trigger();
-    EXPECT_EQ(form->editor->textCursor().position(), 0);
+    control<QAction>("opene")->trigger();
+    EXPECT_EQ(editor()->textCursor().position(), 0);
     EXPECT_EQ(bar->value(), 0) << "opened";
 
-    form->editor->moveCursor(QTextCursor::Start);
+    editor()->moveCursor(QTextCursor::Start);
     QApplication::clipboard()->setText(lines.repeated(15));
-    form->pastee->trigger();
+    control<QAction>("pastee")->trigger();
     EXPECT_TRUE(caretShown()) << "pasted";
 
-    form->editor->moveCursor(QTextCursor::Start);
-    driver->choose(form->replacee);
-    form->replacedlg->findEdit->setText(QStringLiteral("short"));
-    form->replacedlg->replaceEdit->setText(QStringLiteral("long"));
-    form->replacedlg->replaceAllButton->click();
-    EXPECT_TRUE(form->editor->toPlainText().endsWith(QStringLiteral("long\nlong")));
+    editor()->moveCursor(QTextCursor::Start);
+    driver->choose(control<QAction>("replacee"));
+    control<TReplaceDialog>("replacedlg")->findEdit->setText(QStringLiteral("short"));
+    control<TReplaceDialog>("replacedlg")->replaceEdit->setText(QStringLiteral("long"));
+    control<TReplaceDialog>("replacedlg")->replaceAllButton->click();
+    EXPECT_TRUE(editor()->toPlainText().endsWith(QStringLiteral("long\nlong")));
     EXPECT_TRUE(caretShown()) << "replaced";
 
     toTheEnd();
     dialogs.queue(DialogAnswer::save(path("all.rtf")));
-    form->closee->trigger();
+    control<QAction>("closee")->trigger();
     QApplication::processEvents();
     EXPECT_EQ(bar->value(), 0) << "closed";
 }
@@ -481,8 +486,9 @@ protected:
         return *form;
     }
     void copyNow() {
-        form->recovery->startWrite();
-        EXPECT_TRUE(QTest::qWaitFor([this] { return !form->recovery->writing(); }, 30000));
+        form->scratchpad().recoveryCopy()->startWrite();
+        EXPECT_TRUE(QTest::qWaitFor(
+            [this] { return !form->scratchpad().recoveryCopy()->writing(); }, 30000));
     }
     // A copy left by a program that is gone: notes named name, changed before the file was.
     void leaveCopy(const QString& name, const QByteArray& rtf,
@@ -557,7 +563,7 @@ TEST_F(RecoveryWindowTest, TheNextStartOffersTheCopy) {
     leaveCopy(memo, notes, identityOf(memo));
     dialogs.queue(DialogAnswer::cancel());
     startKeeping();
-    restoreNotes(*form, memo);
+    form->scratchpad().restoreNotes(memo);
     ASSERT_EQ(dialogs.calls().size(), 1u);
     EXPECT_EQ(dialogs.calls()[0].text,
               "Unsaved notes from " +
@@ -567,22 +573,22 @@ TEST_F(RecoveryWindowTest, TheNextStartOffersTheCopy) {
                   " (" + memo + ") were found. Recover them?");
     EXPECT_EQ(dialogs.calls()[0].flags,
               Dialogs::MB_YESNOCANCEL | Dialogs::MB_ICONQUESTION | Dialogs::MB_DEFBUTTON1);
-    EXPECT_EQ(form->editor->toPlainText(), "the file as it was") << "Cancel: the remembered note";
+    EXPECT_EQ(editor()->toPlainText(), "the file as it was") << "Cancel: the remembered note";
     EXPECT_EQ(copies().size(), 1) << "Cancel keeps the copy for the next start";
 
     dialogs.clear();
     dialogs.queue(DialogAnswer::yes());
     startKeeping();
-    restoreNotes(*form, memo);
-    EXPECT_EQ(form->editor->toPlainText(), "recovered notes\nsecond line");
+    form->scratchpad().restoreNotes(memo);
+    EXPECT_EQ(editor()->toPlainText(), "recovered notes\nsecond line");
     EXPECT_TRUE(modified());
-    EXPECT_EQ(form->document->DocumentName, memo);
-    EXPECT_EQ(form->edgroup->title(), "Editor:" + memo);
-    EXPECT_TRUE(form->boldbut->down()) << "the tools show the recovered notes";
+    EXPECT_EQ(form->scratchpad().notesDocument().DocumentName, memo);
+    EXPECT_EQ(control<QGroupBox>("edgroup")->title(), "Editor:" + memo);
+    EXPECT_TRUE(control<TSpeedButton>("boldbut")->down()) << "the tools show the recovered notes";
     // Another program changes the file meanwhile: Save asks before it writes over it.
     writeFile(memo, "{\\rtf1 changed by another program, and longer}");
     dialogs.queue(DialogAnswer::yes());
-    form->savee->trigger();
+    control<QAction>("savee")->trigger();
     ASSERT_EQ(dialogs.calls().size(), 2u);
     EXPECT_EQ(dialogs.calls()[1].text,
               memo + " has been changed by another program. Overwrite it?");
@@ -595,8 +601,8 @@ TEST_F(RecoveryWindowTest, TheNextStartOffersTheCopy) {
     dialogs.clear();
     dialogs.queue(DialogAnswer::no());
     startKeeping();
-    restoreNotes(*form, memo);
-    EXPECT_EQ(form->editor->toPlainText(), "recovered notes\nsecond line") << "the saved file";
+    form->scratchpad().restoreNotes(memo);
+    EXPECT_EQ(editor()->toPlainText(), "recovered notes\nsecond line") << "the saved file";
     EXPECT_FALSE(modified());
     EXPECT_TRUE(copies().isEmpty()) << "No deletes the copy";
 }

@@ -58,15 +58,15 @@ TEST_F(WindowTest, EveryControlHasANameAndARole) {
         QAccessible::Role role;
     };
     const Expected expected[] = {
-        {form->display, "Display", QAccessible::StaticText},
-        {form->memlabel, "Memory contents", QAccessible::StaticText},
-        {form->editor, "Scratchpad", QAccessible::EditableText},
-        {form->bulletbut, "Bullets", QAccessible::Button},
-        {form->leftjusbut, "Left Justify", QAccessible::Button},
-        {form->boldbut, "B", QAccessible::Button},
-        {form->incm, "In<->Cm", QAccessible::Button},
-        {form->fontupdn, "Font size", QAccessible::SpinBox},
-        {form->fontsize, "Font size", QAccessible::EditableText},
+        {control<QLabel>("display"), "Display", QAccessible::StaticText},
+        {control<QLabel>("memlabel"), "Memory contents", QAccessible::StaticText},
+        {editor(), "Scratchpad", QAccessible::EditableText},
+        {control<TSpeedButton>("bulletbut"), "Bullets", QAccessible::Button},
+        {control<TSpeedButton>("leftjusbut"), "Left Justify", QAccessible::Button},
+        {control<TSpeedButton>("boldbut"), "B", QAccessible::Button},
+        {control<TSpeedButton>("incm"), "In<->Cm", QAccessible::Button},
+        {control<TUpDown>("fontupdn"), "Font size", QAccessible::SpinBox},
+        {control<QLineEdit>("fontsize"), "Font size", QAccessible::EditableText},
     };
     for (const Expected& e : expected) {
         QAccessibleInterface* iface = accessible(e.control);
@@ -74,7 +74,8 @@ TEST_F(WindowTest, EveryControlHasANameAndARole) {
         EXPECT_EQ(iface->text(QAccessible::Name), QString::fromUtf8(e.name));
         EXPECT_EQ(iface->role(), e.role) << e.name;
     }
-    EXPECT_EQ(accessible(form->boldbut)->text(QAccessible::Description), QStringLiteral("Bold"));
+    EXPECT_EQ(accessible(control<TSpeedButton>("boldbut"))->text(QAccessible::Description),
+              QStringLiteral("Bold"));
 }
 
 // Keys whose captions are symbols are described in words; the memory keys by their hints.
@@ -83,26 +84,26 @@ TEST_F(WindowTest, SymbolKeysAreDescribedInWords) {
         QWidget* key;
         const char* description;
     } keys[] = {
-        {form->plus, "Add"},
-        {form->minus, "Subtract"},
-        {form->mult, "Multiply"},
-        {form->divide, "Divide"},
-        {form->percent, "Percent"},
-        {form->dot, "Decimal point"},
-        {form->equal, "Equals"},
-        {form->negate, "Sign change"},
-        {form->squroot, "Square root"},
-        {form->oneover, "Reciprocal"},
-        {form->ce, "Clear entry"},
-        {form->mdivide, "Divide Display by Memory"},
-        {form->mmult, "Multiply Memory and Display"},
+        {control<TSpeedButton>("plus"), "Add"},
+        {control<TSpeedButton>("minus"), "Subtract"},
+        {control<TSpeedButton>("mult"), "Multiply"},
+        {control<TSpeedButton>("divide"), "Divide"},
+        {control<TSpeedButton>("percent"), "Percent"},
+        {control<TSpeedButton>("dot"), "Decimal point"},
+        {control<QPushButton>("equal"), "Equals"},
+        {control<QPushButton>("+/-"), "Sign change"},
+        {control<QPushButton>("sqrt"), "Square root"},
+        {control<QPushButton>("1/x"), "Reciprocal"},
+        {control<QPushButton>("CE"), "Clear entry"},
+        {control<QPushButton>("M/"), "Divide Display by Memory"},
+        {control<QPushButton>("Mx"), "Multiply Memory and Display"},
     };
     for (const auto& k : keys)
         EXPECT_EQ(accessible(k.key)->text(QAccessible::Description), k.description)
             << k.description;
     // Every key of the calculator whose name is not a word or a digit has a description.
     QList<QWidget*> calculatorKeys;
-    for (QWidget* key : form->client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    for (QWidget* key : form->calculator().findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (qobject_cast<QPushButton*>(key) || qobject_cast<TSpeedButton*>(key))
             calculatorKeys << key;
     ASSERT_EQ(calculatorKeys.size(), 30);
@@ -120,7 +121,8 @@ TEST_F(WindowTest, SymbolKeysAreDescribedInWords) {
 // Menu items are named by their captions; their keys are their key bindings.
 TEST_F(WindowTest, MenuItemsAreNamedWithoutTheirKeys) {
     QStringList names;
-    for (QMenu* menu : {form->File1, form->Edit1, form->EditEditor1, form->Options1}) {
+    for (QMenu* menu : {control<QMenu>("File1"), control<QMenu>("Edit1"),
+                        control<QMenu>("EditEditor1"), control<QMenu>("Options1")}) {
         QAccessibleInterface* iface = accessible(menu);
         ASSERT_EQ(iface->childCount(), menu->actions().size());
         for (int i = 0; i < iface->childCount(); ++i) {
@@ -142,16 +144,18 @@ TEST_F(WindowTest, MenuItemsAreNamedWithoutTheirKeys) {
 
 TEST_F(WindowTest, ReadoutsShowTheirContentAsText) {
     keys("Clear 4 2");
-    QAccessibleTextInterface* text = accessible(form->display)->textInterface();
+    QAccessibleTextInterface* text = accessible(control<QLabel>("display"))->textInterface();
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->text(0, text->characterCount()), QStringLiteral("42"));
-    EXPECT_EQ(accessible(form->display)->text(QAccessible::Name), QStringLiteral("Display"));
+    EXPECT_EQ(accessible(control<QLabel>("display"))->text(QAccessible::Name),
+              QStringLiteral("Display"));
 }
 
 TEST_F(WindowTest, PressActionsDoWhatTheMouseDoes) {
     keys("Clear");
-    EXPECT_FALSE(accessible(form->seven)->state().checkable) << "a calculator key is no toggle";
-    actions(form->seven)->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_FALSE(accessible(control<TSpeedButton>("seven"))->state().checkable)
+        << "a calculator key is no toggle";
+    actions(control<TSpeedButton>("seven"))->doAction(QAccessibleActionInterface::pressAction());
     driver->elapse();
     EXPECT_EQ(displayText(), "7");
 
@@ -161,7 +165,7 @@ TEST_F(WindowTest, PressActionsDoWhatTheMouseDoes) {
     };
     const Case cases[] = {{QAccessibleActionInterface::pressAction(), "0.3937008"},
                           {QStringLiteral("Convert to SI"), "2.54"}};
-    QAccessibleActionInterface* convert = actions(form->incm);
+    QAccessibleActionInterface* convert = actions(control<TSpeedButton>("incm"));
     ASSERT_NE(convert, nullptr);
     EXPECT_EQ(convert->actionNames(),
               QStringList({QAccessibleActionInterface::pressAction(), "Convert to SI"}));
@@ -169,44 +173,47 @@ TEST_F(WindowTest, PressActionsDoWhatTheMouseDoes) {
         keys("Clear 1");
         convert->doAction(c.action);
         EXPECT_EQ(displayText(), c.display) << c.action.toStdString();
-        EXPECT_EQ(focused(), form->equal) << c.action.toStdString();
+        EXPECT_EQ(focused(), control<QPushButton>("equal")) << c.action.toStdString();
         driver->elapse();
-        EXPECT_FALSE(form->incm->down());
+        EXPECT_FALSE(control<TSpeedButton>("incm")->down());
     }
-    EXPECT_FALSE(accessible(form->incm)->state().checkable) << "a conversion button is no toggle";
+    EXPECT_FALSE(accessible(control<TSpeedButton>("incm"))->state().checkable)
+        << "a conversion button is no toggle";
 }
 
 TEST_F(WindowTest, AGroupButtonIsAToggleCheckedWhileDown) {
-    QAccessibleInterface* bold = accessible(form->boldbut);
+    QAccessibleInterface* bold = accessible(control<TSpeedButton>("boldbut"));
     EXPECT_TRUE(bold->state().checkable);
     EXPECT_FALSE(bold->state().checked);
-    driver->click(form->boldbut);
+    driver->click(control<TSpeedButton>("boldbut"));
     EXPECT_TRUE(bold->state().checked);
     EXPECT_TRUE(bold->state().pressed);
     bold->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
     EXPECT_FALSE(bold->state().checked);
-    EXPECT_FALSE(form->boldbut->down());
+    EXPECT_FALSE(control<TSpeedButton>("boldbut")->down());
 
     // Alignment buttons release one another.
-    actions(form->centjusbut)->doAction(QAccessibleActionInterface::toggleAction());
-    actions(form->rightjusbut)->doAction(QAccessibleActionInterface::toggleAction());
-    EXPECT_FALSE(accessible(form->centjusbut)->state().checked);
-    EXPECT_TRUE(accessible(form->rightjusbut)->state().checked);
+    actions(control<TSpeedButton>("centjusbut"))
+        ->doAction(QAccessibleActionInterface::toggleAction());
+    actions(control<TSpeedButton>("rightjusbut"))
+        ->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_FALSE(accessible(control<TSpeedButton>("centjusbut"))->state().checked);
+    EXPECT_TRUE(accessible(control<TSpeedButton>("rightjusbut"))->state().checked);
 }
 
 TEST_F(WindowTest, TheUpDownIsASpinBoxSteppedByItsActions) {
-    QAccessibleInterface* upDown = accessible(form->fontupdn);
+    QAccessibleInterface* upDown = accessible(control<TUpDown>("fontupdn"));
     QAccessibleValueInterface* value = upDown->valueInterface();
     ASSERT_NE(value, nullptr);
     EXPECT_EQ(value->currentValue().toInt(), 10);
     EXPECT_EQ(value->minimumValue().toInt(), 0);
     EXPECT_EQ(value->maximumValue().toInt(), 100);
     upDown->actionInterface()->doAction(QAccessibleActionInterface::increaseAction());
-    EXPECT_EQ(form->fontupdn->position(), 11);
-    EXPECT_EQ(form->fontsize->text(), "11");
+    EXPECT_EQ(control<TUpDown>("fontupdn")->position(), 11);
+    EXPECT_EQ(control<QLineEdit>("fontsize")->text(), "11");
     upDown->actionInterface()->doAction(QAccessibleActionInterface::decreaseAction());
     upDown->actionInterface()->doAction(QAccessibleActionInterface::decreaseAction());
     EXPECT_EQ(value->currentValue().toInt(), 9);
     value->setCurrentValue(100);
-    EXPECT_EQ(form->fontsize->text(), "100");
+    EXPECT_EQ(control<QLineEdit>("fontsize")->text(), "100");
 }

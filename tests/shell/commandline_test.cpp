@@ -145,29 +145,30 @@ TEST_F(CommandLineOpenTest, OpensTheFileAfterTheRestoreAsOpenDoes) {
     rememberDocument();
     writeFile("notes.rtf", "{\\rtf1\\ansi {\\b Bold} notes\\par}");
     start();
-    ASSERT_EQ(form->editor->toPlainText(), "Remembered");
+    ASSERT_EQ(editor()->toPlainText(), "Remembered");
 
     openNamed("notes.rtf");
     const QString path = QDir::current().filePath("notes.rtf");
     EXPECT_TRUE(dialogs.calls().empty());
-    EXPECT_EQ(form->editor->toPlainText(), "Bold notes");
-    EXPECT_EQ(form->document->DocumentName, path);
-    EXPECT_EQ(form->edgroup->title(), "Editor:" + path);
-    EXPECT_FALSE(form->document->isModified());
-    EXPECT_EQ(form->editor->textCursor().position(), 0);
-    EXPECT_TRUE(form->boldbut->down()) << "the tools show the formatting at the caret";
-    EXPECT_EQ(focused(), form->editor);
-    EXPECT_TRUE(form->edfocus->isChecked());
-    EXPECT_FALSE(form->calcfocus->isChecked());
+    EXPECT_EQ(editor()->toPlainText(), "Bold notes");
+    EXPECT_EQ(form->scratchpad().notesDocument().DocumentName, path);
+    EXPECT_EQ(control<QGroupBox>("edgroup")->title(), "Editor:" + path);
+    EXPECT_FALSE(form->scratchpad().notesDocument().isModified());
+    EXPECT_EQ(editor()->textCursor().position(), 0);
+    EXPECT_TRUE(control<TSpeedButton>("boldbut")->down())
+        << "the tools show the formatting at the caret";
+    EXPECT_EQ(focused(), editor());
+    EXPECT_TRUE(control<QAction>("edfocus")->isChecked());
+    EXPECT_FALSE(control<QAction>("calcfocus")->isChecked());
     // Opening remembers nothing; the next Save does.
     EXPECT_EQ(rememberedName(), remembered);
-    QTest::keyClicks(form->editor, "More ");
-    QTest::keyClick(form->editor, Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClicks(editor(), "More ");
+    QTest::keyClick(editor(), Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(rememberedName(), path);
     EXPECT_TRUE(readFile(path).contains("More"));
 
     // The open dialog then starts on the file, as after a choice made in it.
-    form->opene->trigger();
+    control<QAction>("opene")->trigger();
     ASSERT_EQ(dialogs.calls().size(), 1u);
     EXPECT_EQ(dialogs.calls().front().kind, Dialogs::Kind::Open);
     EXPECT_EQ(dialogs.calls().front().text, path);
@@ -178,8 +179,9 @@ TEST_F(CommandLineOpenTest, AFileThatIsNoRtfIsReadAsPlainText) {
     start();
     openNamed(QDir::current().filePath("plain.txt"));
     EXPECT_TRUE(dialogs.calls().empty());
-    EXPECT_EQ(form->editor->toPlainText().trimmed(), "{\\b not rtf}");
-    EXPECT_EQ(form->edgroup->title(), "Editor:" + QDir::current().filePath("plain.txt"));
+    EXPECT_EQ(editor()->toPlainText().trimmed(), "{\\b not rtf}");
+    EXPECT_EQ(control<QGroupBox>("edgroup")->title(),
+              "Editor:" + QDir::current().filePath("plain.txt"));
 }
 
 TEST_F(CommandLineOpenTest, AMissingFileIsReportedAndTheRestoredDocumentStays) {
@@ -193,11 +195,11 @@ TEST_F(CommandLineOpenTest, AMissingFileIsReportedAndTheRestoredDocumentStays) {
     EXPECT_EQ(dialogs.calls().front().text,
               "Cannot open file " + QDir::current().filePath("missing.rtf") + ".");
     EXPECT_EQ(dialogs.calls().front().caption, "Zarvel Converter");
-    EXPECT_EQ(form->editor->toPlainText(), "Remembered");
-    EXPECT_EQ(form->document->DocumentName, remembered);
-    EXPECT_EQ(form->edgroup->title(), "Editor:" + remembered);
+    EXPECT_EQ(editor()->toPlainText(), "Remembered");
+    EXPECT_EQ(form->scratchpad().notesDocument().DocumentName, remembered);
+    EXPECT_EQ(control<QGroupBox>("edgroup")->title(), "Editor:" + remembered);
     EXPECT_EQ(readFile(settingsFile()), settings);
-    EXPECT_EQ(focused(), form->equal);
+    EXPECT_EQ(focused(), control<QPushButton>("equal"));
     EXPECT_TRUE(form->isVisible());
 }
 
@@ -232,21 +234,21 @@ TEST_F(CommandLineOpenTest, NamesOfAnyBytesOpenSaveAndComeBackAtTheNextStart) {
         start();
         openNamed(fileNameString(name));
         ASSERT_TRUE(dialogs.calls().empty());
-        EXPECT_EQ(form->editor->toPlainText(), "Kept");
-        EXPECT_EQ(fileNameBytes(form->document->DocumentName), path);
-        QTest::keyClicks(form->editor, "More ");
-        QTest::keyClick(form->editor, Qt::Key_S, Qt::ControlModifier);
+        EXPECT_EQ(editor()->toPlainText(), "Kept");
+        EXPECT_EQ(fileNameBytes(form->scratchpad().notesDocument().DocumentName), path);
+        QTest::keyClicks(editor(), "More ");
+        QTest::keyClick(editor(), Qt::Key_S, Qt::ControlModifier);
         ASSERT_TRUE(dialogs.calls().empty()) << dialogs.calls().front().text.toStdString();
         EXPECT_TRUE(readBytes(path).contains("More Kept"));
         const QByteArray settings = readFile(settingsFile());
-        EXPECT_TRUE(settings.contains(
-            "\nFilename=" + storedFileName(fileNameString(path)).toUtf8() + "\n"))
+        EXPECT_TRUE(
+            settings.contains("\nFilename=" + storedFileName(fileNameString(path)).toUtf8() + "\n"))
             << settings.toStdString();
 
         start();
         EXPECT_TRUE(dialogs.calls().empty());
-        EXPECT_EQ(form->editor->toPlainText(), "More Kept");
-        EXPECT_EQ(fileNameBytes(form->document->DocumentName), path);
+        EXPECT_EQ(editor()->toPlainText(), "More Kept");
+        EXPECT_EQ(fileNameBytes(form->scratchpad().notesDocument().DocumentName), path);
         ::unlink(path.constData());
     }
 }

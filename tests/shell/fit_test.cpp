@@ -46,7 +46,7 @@ protected:
     // The display text after typing keys, and that text stored with MS.
     QString typeAndStore(const std::string& sequence) {
         keys("Clear " + sequence + " MS");
-        EXPECT_EQ(form->memlabel->text(), displayText());
+        EXPECT_EQ(control<QLabel>("memlabel")->text(), displayText());
         return displayText();
     }
 };
@@ -63,45 +63,53 @@ TEST_F(FitTest, TheLongestDisplayTextsShowWhole) {
     EXPECT_EQ(texts[1].size(), 24);
     EXPECT_EQ(texts[2].size(), 30);
     for (const QString& text : texts)
-        expectFits(form->display, text, form->display->contentsRect().width());
+        expectFits(control<QLabel>("display"), text,
+                   control<QLabel>("display")->contentsRect().width());
 }
 
 TEST_F(FitTest, TheMemoryLabelShowsTheStoredTextWholeInTheWindowFont) {
     const QString stored = typeAndStore("1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 6 7 8 9 0 1 2 3 .");
     EXPECT_EQ(stored, "12345678901234567890123.");
-    const QFontInfo label(form->memlabel->font()), window(form->font()),
-        title(form->GroupBox1->font());
+    const QFontInfo label(control<QLabel>("memlabel")->font()), window(form->font()),
+        title(control<QGroupBox>("GroupBox1")->font());
     EXPECT_EQ(label.family(), window.family());
     EXPECT_EQ(label.pixelSize(), 11);
     EXPECT_EQ(label.family(), title.family());
     EXPECT_EQ(label.pixelSize(), title.pixelSize());
-    expectFits(form->memlabel, stored, form->memlabel->contentsRect().width());
+    expectFits(control<QLabel>("memlabel"), stored,
+               control<QLabel>("memlabel")->contentsRect().width());
 
     // A pasted number is longer than any typed one; it too shows whole.
     const QString pasted = typeAndStore("paste:12345678901234567890123456789 .");
-    expectFits(form->memlabel, pasted, form->memlabel->contentsRect().width());
+    expectFits(control<QLabel>("memlabel"), pasted,
+               control<QLabel>("memlabel")->contentsRect().width());
     keys("MC");
-    EXPECT_EQ(QFontInfo(form->memlabel->font()).family(), window.family());
+    EXPECT_EQ(QFontInfo(control<QLabel>("memlabel")->font()).family(), window.family());
 }
 
 TEST_F(FitTest, EveryCaptionFitsItsControl) {
     int buttons = 0;
-    for (const TSpeedButton* button : form->client->findChildren<TSpeedButton*>()) {
+    // The window's own controls, not those of the find and replace windows.
+    const auto onWindow = [this](const QWidget* control) {
+        return control->window() == form.get();
+    };
+    for (const TSpeedButton* button : form->centralWidget()->findChildren<TSpeedButton*>()) {
         if (button->caption().isEmpty()) continue;
         expectFits(button, button->caption(), captionRoom(button));
         ++buttons;
     }
-    for (const QPushButton* button : form->client->findChildren<QPushButton*>()) {
-        if (button->text().isEmpty()) continue;
+    for (const QPushButton* button : form->centralWidget()->findChildren<QPushButton*>()) {
+        if (button->text().isEmpty() || !onWindow(button)) continue;
         expectFits(button, button->text(), captionRoom(button));
         ++buttons;
     }
     EXPECT_EQ(buttons, 17 + 13 + 21 + 3); // calculator speed and push keys, conversions, B I U
 
     // Group box titles start 8 pixels in from the frame's left end.
-    for (const QGroupBox* box : form->client->findChildren<QGroupBox*>())
-        expectFits(box, box->title(), box->width() - 16);
-    expectFits(form->Label1, form->Label1->text(), form->Label1->width());
+    for (const QGroupBox* box : form->centralWidget()->findChildren<QGroupBox*>())
+        if (onWindow(box)) expectFits(box, box->title(), box->width() - 16);
+    expectFits(control<QLabel>("Label1"), control<QLabel>("Label1")->text(),
+               control<QLabel>("Label1")->width());
 }
 
 } // namespace

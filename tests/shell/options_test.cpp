@@ -31,7 +31,9 @@ protected:
 
     // Controls of each hint-bearing family: conversion buttons, memory keys, formatting tools.
     std::vector<QWidget*> hintControls() const {
-        return {form->incm, form->horse, form->mc, form->mdivide, form->boldbut, form->colorbut};
+        return {control<TSpeedButton>("incm"),    control<TSpeedButton>("horse"),
+                control<QPushButton>("MC"),       control<QPushButton>("M/"),
+                control<TSpeedButton>("boldbut"), control<QPushButton>("colorbut")};
     }
     bool anyHintShown() const {
         const auto controls = hintControls();
@@ -45,13 +47,13 @@ protected:
 
 TEST_F(StartupTest, FirstStartCreatesTheSettingsFileWithHintsOff) {
     start();
-    EXPECT_FALSE(form->showhints->isChecked());
+    EXPECT_FALSE(control<QAction>("showhints")->isChecked());
     EXPECT_FALSE(anyHintShown());
     EXPECT_EQ(form->WorkDir, QDir::currentPath() + "/");
     EXPECT_EQ(readFile(settingsFile()), "[Defaults]\nShowHints=0\n");
-    EXPECT_EQ(form->document->DocumentName, "untitled.rtf");
-    EXPECT_EQ(form->edgroup->title(), "Editor:");
-    EXPECT_TRUE(form->editor->toPlainText().isEmpty());
+    EXPECT_EQ(form->scratchpad().notesDocument().DocumentName, "untitled.rtf");
+    EXPECT_EQ(control<QGroupBox>("edgroup")->title(), "Editor:");
+    EXPECT_TRUE(editor()->toPlainText().isEmpty());
     EXPECT_TRUE(dialogs.calls().empty());
     // The second start finds the file and keeps it as it was.
     form.reset();
@@ -72,7 +74,7 @@ TEST_F(StartupTest, StoredHintsSettingIsReadAndRewritten) {
         writeFile(settingsFile(), QByteArray("[defaults]\r\nshowhints = ") + c.stored +
                                       "\r\n; kept\r\n[Other]\r\nx=1\r\n");
         start();
-        EXPECT_EQ(form->showhints->isChecked(), c.shown) << c.stored;
+        EXPECT_EQ(control<QAction>("showhints")->isChecked(), c.shown) << c.stored;
         EXPECT_EQ(c.shown ? allHintsShown() : !anyHintShown(), true) << c.stored;
         const QByteArray written = readFile(settingsFile());
         EXPECT_TRUE(written.startsWith("[defaults]\r\nshowhints =")) << c.stored;
@@ -84,17 +86,17 @@ TEST_F(StartupTest, StoredHintsSettingIsReadAndRewritten) {
 
 TEST_F(StartupTest, ShowHintsTwiceGoesBackWhereItWas) {
     start();
-    form->showhints->trigger();
-    EXPECT_TRUE(form->showhints->isChecked());
+    control<QAction>("showhints")->trigger();
+    EXPECT_TRUE(control<QAction>("showhints")->isChecked());
     EXPECT_TRUE(allHintsShown());
-    EXPECT_EQ(form->incm->toolTip(), "Inches<->Centimetres");
+    EXPECT_EQ(control<TSpeedButton>("incm")->toolTip(), "Inches<->Centimetres");
     EXPECT_EQ(IniFile(settingsFile()).readString(u"Defaults", u"ShowHints", {}), "1");
-    form->showhints->trigger();
-    EXPECT_FALSE(form->showhints->isChecked());
+    control<QAction>("showhints")->trigger();
+    EXPECT_FALSE(control<QAction>("showhints")->isChecked());
     EXPECT_FALSE(anyHintShown());
     EXPECT_EQ(IniFile(settingsFile()).readString(u"Defaults", u"ShowHints", {}), "0");
     // Controls outside the listed containers are never switched.
-    EXPECT_TRUE(hintShown(form->equal));
+    EXPECT_TRUE(hintShown(control<QPushButton>("equal")));
 }
 
 TEST_F(StartupTest, AFailedWriteIsReportedAndTheWindowOpens) {
@@ -106,18 +108,18 @@ TEST_F(StartupTest, AFailedWriteIsReportedAndTheWindowOpens) {
     EXPECT_EQ(dialogs.errorReports().front(),
               "Unable to write to " + settingsFile() + ": Is a directory.");
     EXPECT_TRUE(form->isVisible());
-    EXPECT_FALSE(form->showhints->isChecked());
-    EXPECT_TRUE(form->editor->toPlainText().isEmpty()) << "nothing is loaded after the error";
-    EXPECT_EQ(form->edgroup->title(), "Editor:");
+    EXPECT_FALSE(control<QAction>("showhints")->isChecked());
+    EXPECT_TRUE(editor()->toPlainText().isEmpty()) << "nothing is loaded after the error";
+    EXPECT_EQ(control<QGroupBox>("edgroup")->title(), "Editor:");
 
     // Later writes to a settings path whose parent is a regular file fail the same way.
     writeFile(QStringLiteral("plainfile"), "x");
     form->WorkDir = QDir::current().filePath(QStringLiteral("plainfile")) + "/";
-    form->showhints->trigger();
+    control<QAction>("showhints")->trigger();
     ASSERT_EQ(dialogs.errorReports().size(), 2);
     EXPECT_EQ(dialogs.errorReports().back(),
               "Unable to write to " + form->WorkDir + "brimola.ini: Not a directory.");
-    EXPECT_TRUE(form->showhints->isChecked()) << "the mark has already changed";
+    EXPECT_TRUE(control<QAction>("showhints")->isChecked()) << "the mark has already changed";
     EXPECT_TRUE(allHintsShown());
 }
 
@@ -143,11 +145,11 @@ TEST_F(StartupTest, RememberedDocumentIsLoadedWhenItExists) {
     writeFile(document, "{\\rtf1\\ansi {\\b Shopping} list\\par second\\par}");
     writeFile(settingsFile(), "[Defaults]\nShowHints=0\nFilename=" + document.toUtf8() + "\n");
     start();
-    EXPECT_EQ(form->document->DocumentName, document);
-    EXPECT_EQ(form->edgroup->title(), "Editor:" + document);
-    EXPECT_EQ(form->editor->toPlainText(), "Shopping list\nsecond");
-    EXPECT_EQ(form->editor->textCursor().position(), 0);
-    EXPECT_FALSE(form->editor->document()->isModified());
+    EXPECT_EQ(form->scratchpad().notesDocument().DocumentName, document);
+    EXPECT_EQ(control<QGroupBox>("edgroup")->title(), "Editor:" + document);
+    EXPECT_EQ(editor()->toPlainText(), "Shopping list\nsecond");
+    EXPECT_EQ(editor()->textCursor().position(), 0);
+    EXPECT_FALSE(editor()->document()->isModified());
 }
 
 // The window is built and shown without the remembered notes; they follow at the first turn
@@ -157,12 +159,12 @@ TEST_F(StartupTest, RememberedDocumentFollowsTheShownWindow) {
     writeFile(settingsFile(), "[Defaults]\nFilename=notes.rtf\n");
     form = std::make_unique<TForm1>(dialogs);
     form->show();
-    EXPECT_EQ(form->editor->toPlainText(), "");
-    EXPECT_EQ(form->edgroup->title(), "Editor:");
+    EXPECT_EQ(editor()->toPlainText(), "");
+    EXPECT_EQ(control<QGroupBox>("edgroup")->title(), "Editor:");
     QApplication::processEvents(); // the window is shown
     QApplication::processEvents(); // and painted: the notes follow
-    EXPECT_EQ(form->editor->toPlainText(), "later");
-    EXPECT_EQ(form->edgroup->title(), "Editor:notes.rtf");
+    EXPECT_EQ(editor()->toPlainText(), "later");
+    EXPECT_EQ(control<QGroupBox>("edgroup")->title(), "Editor:notes.rtf");
 }
 
 TEST_F(StartupTest, RememberedDocumentRules) {
@@ -183,9 +185,11 @@ TEST_F(StartupTest, RememberedDocumentRules) {
         if (c.untitledExists) writeFile(QStringLiteral("untitled.rtf"), "{\\rtf1 hello}");
         writeFile(settingsFile(), c.settings);
         start();
-        EXPECT_EQ(form->editor->toPlainText(), c.loaded ? "hello" : "") << c.name;
-        EXPECT_EQ(form->document->DocumentName, "untitled.rtf") << c.name;
-        EXPECT_EQ(form->edgroup->title(), c.loaded ? "Editor:untitled.rtf" : "Editor:") << c.name;
+        EXPECT_EQ(editor()->toPlainText(), c.loaded ? "hello" : "") << c.name;
+        EXPECT_EQ(form->scratchpad().notesDocument().DocumentName, "untitled.rtf") << c.name;
+        EXPECT_EQ(control<QGroupBox>("edgroup")->title(),
+                  c.loaded ? "Editor:untitled.rtf" : "Editor:")
+            << c.name;
         EXPECT_TRUE(dialogs.calls().empty()) << c.name;
         form.reset();
     }
@@ -208,7 +212,7 @@ TEST_F(StartupTest, AboutBoxShowsTheProductModally) {
     EXPECT_EQ(box.result(), QDialog::Accepted);
 
     start();
-    form->About1->trigger();
+    control<QAction>("About1")->trigger();
     ASSERT_EQ(dialogs.calls().size(), 1u);
     EXPECT_EQ(dialogs.calls().front().kind, Dialogs::Kind::Modal);
     EXPECT_EQ(dialogs.calls().front().caption, "About Zarvel Conversion Calculator");
@@ -230,13 +234,13 @@ TEST_F(StartupTest, HelpOpensTheGuideFromAnyFocusedControl) {
     writeFile(QStringLiteral("brimola.hlp"), "<h1>Guide</h1><p>How to convert.</p>");
     start();
     EXPECT_EQ(form->HelpFile, "Zarvel.hlp");
-    form->editor->setFocus();
-    QTest::keyClick(form->editor, Qt::Key_F1);
+    editor()->setFocus();
+    QTest::keyClick(editor(), Qt::Key_F1);
     ASSERT_EQ(dialogs.calls().size(), 1u);
     EXPECT_EQ(dialogs.calls().front().kind, Dialogs::Kind::Help);
     EXPECT_EQ(dialogs.calls().front().text, QDir::current().filePath("brimola.hlp"));
     EXPECT_EQ(form->HelpFile, "brimola.hlp");
-    EXPECT_TRUE(form->editor->toPlainText().isEmpty());
+    EXPECT_TRUE(editor()->toPlainText().isEmpty());
 
     HelpViewer viewer;
     viewer.showFile(dialogs.calls().front().text);
@@ -245,7 +249,7 @@ TEST_F(StartupTest, HelpOpensTheGuideFromAnyFocusedControl) {
 
 TEST_F(StartupTest, HelpWithoutTheFileSaysSo) {
     start();
-    form->Help1->trigger();
+    control<QAction>("Help1")->trigger();
     ASSERT_EQ(dialogs.calls().size(), 1u);
     const QString found = dialogs.calls().front().text;
     EXPECT_FALSE(found.startsWith(QDir::currentPath()));
@@ -258,14 +262,14 @@ TEST_F(StartupTest, HelpWithoutTheFileSaysSo) {
 TEST_F(StartupTest, HelpPassesOverAFileThatIsNoGuide) {
     writeFile(QStringLiteral("brimola.hlp"), QByteArray("?_\x03\x00\x1a\x01\x00\x00", 8));
     start();
-    form->Help1->trigger();
+    control<QAction>("Help1")->trigger();
     ASSERT_EQ(dialogs.calls().size(), 1u);
     EXPECT_NE(dialogs.calls().front().text, QDir::current().filePath("brimola.hlp"));
 }
 
 TEST_F(StartupTest, ExitClosesTheWindow) {
     start();
-    form->exite->trigger();
+    control<QAction>("exite")->trigger();
     EXPECT_FALSE(form->isVisible());
 }
 

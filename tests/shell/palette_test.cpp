@@ -78,9 +78,9 @@ protected:
     // Every text the window shows, with the calculator's memory and the notes filled.
     std::vector<ShownText> shownTexts() {
         keys("5 MS 1 2");
-        form->editor->setFocus();
+        editor()->setFocus();
         driver->typeText(QStringLiteral("Notes in the automatic colour"));
-        form->boldbut->setDown(true); // a pressed tool too
+        control<TSpeedButton>("boldbut")->setDown(true); // a pressed tool too
         std::vector<ShownText> texts;
         // The find and replace windows are windows of their own, in the style's colours.
         const auto onWindow = [this](QWidget* w) { return w->window() == form.get(); };
@@ -108,10 +108,10 @@ protected:
             if (onWindow(label))
                 texts.push_back({label->text(), label, colour(label, QPalette::WindowText),
                                  [label] { label->setText({}); }});
-        QLineEdit* size = form->fontsize;
+        QLineEdit* size = control<QLineEdit>("fontsize");
         texts.push_back(
             {"font size", size, colour(size, QPalette::Text), [size] { size->setText({}); }});
-        QTextEdit* editor = form->editor;
+        QTextEdit* editor = this->editor();
         texts.push_back({"notes", editor->viewport(), colour(editor, QPalette::Text),
                          [editor] { editor->clear(); }});
         return texts;
@@ -132,10 +132,10 @@ TEST_P(PaletteTest, EveryTextReadsOnItsBackground) {
 
 TEST_P(PaletteTest, TheNotesKeepTheAutomaticColourInTheFile) {
     const QString file = workDir.filePath(QStringLiteral("notes.rtf"));
-    form->editor->setFocus();
+    editor()->setFocus();
     driver->typeText(QStringLiteral("typed"));
     dialogs.queue(DialogAnswer::save(file));
-    form->savease->trigger();
+    control<QAction>("savease")->trigger();
     QTextDocument saved;
     rtf::loadDocument(file, saved);
     ASSERT_EQ(saved.toPlainText(), "typed");

@@ -25,43 +25,53 @@ namespace {
 
 TEST_F(WindowTest, OpensWithItsCaptionLayoutAndFocus) {
     EXPECT_EQ(form->windowTitle(), "Zarvel Conversion Calculator");
-    EXPECT_EQ(form->client->size(), QSize(506, 424));
-    EXPECT_EQ(focused(), form->equal);
-    EXPECT_TRUE(form->calcfocus->isChecked());
-    EXPECT_FALSE(form->edfocus->isChecked());
+    EXPECT_EQ(form->centralWidget()->size(), QSize(506, 424));
+    EXPECT_EQ(focused(), control<QPushButton>("equal"));
+    EXPECT_TRUE(control<QAction>("calcfocus")->isChecked());
+    EXPECT_FALSE(control<QAction>("edfocus")->isChecked());
     EXPECT_EQ(displayText(), "0");
-    EXPECT_EQ(form->memlabel->text(), "");
-    EXPECT_EQ(form->edgroup->title(), "Editor:");
-    EXPECT_TRUE(form->equal->isDefault());
+    EXPECT_EQ(control<QLabel>("memlabel")->text(), "");
+    EXPECT_EQ(control<QGroupBox>("edgroup")->title(), "Editor:");
+    EXPECT_TRUE(control<QPushButton>("equal")->isDefault());
 
     const struct {
         QWidget* widget;
         QRect geometry;
     } controls[] = {
-        {form->display, {13, 18, 162, 25}},    {form->back, {84, 60, 37, 25}},
-        {form->clear, {169, 60, 38, 25}},      {form->seven, {61, 96, 25, 25}},
-        {form->percent, {181, 125, 25, 25}},   {form->oneover, {181, 155, 25, 25}},
-        {form->equal, {181, 185, 25, 25}},     {form->mdivide, {32, 156, 25, 25}},
-        {form->GroupBox1, {4, 218, 181, 37}},  {form->grpvolume, {407, 4, 101, 97}},
-        {form->grppower, {330, 272, 173, 37}}, {form->horse, {11, 14, 152, 17}},
-        {form->cuft, {7, 45, 85, 16}},         {form->editpanel, {6, 282, 289, 37}},
-        {form->fontsize, {234, 6, 31, 23}},    {form->edgroup, {0, 319, 506, 105}},
+        {control<QLabel>("display"), {13, 18, 162, 25}},
+        {control<QPushButton>("Back"), {84, 60, 37, 25}},
+        {control<TSpeedButton>("clear"), {169, 60, 38, 25}},
+        {control<TSpeedButton>("seven"), {61, 96, 25, 25}},
+        {control<TSpeedButton>("percent"), {181, 125, 25, 25}},
+        {control<QPushButton>("1/x"), {181, 155, 25, 25}},
+        {control<QPushButton>("equal"), {181, 185, 25, 25}},
+        {control<QPushButton>("M/"), {32, 156, 25, 25}},
+        {control<QGroupBox>("GroupBox1"), {4, 218, 181, 37}},
+        {control<QGroupBox>("grpvolume"), {407, 4, 101, 97}},
+        {control<QGroupBox>("grppower"), {330, 272, 173, 37}},
+        {control<TSpeedButton>("horse"), {11, 14, 152, 17}},
+        {control<TSpeedButton>("cuft"), {7, 45, 85, 16}},
+        {control<QFrame>("editpanel"), {6, 282, 289, 37}},
+        {control<QLineEdit>("fontsize"), {234, 6, 31, 23}},
+        {control<QGroupBox>("edgroup"), {0, 319, 506, 105}},
     };
     for (const auto& c : controls)
         EXPECT_EQ(c.widget->geometry(), c.geometry) << c.widget->objectName().toStdString();
-    EXPECT_EQ(form->incm->parentWidget(), form->grplinear);
-    EXPECT_EQ(form->incm->caption(), "In<->Cm");
+    EXPECT_EQ(control<TSpeedButton>("incm")->parentWidget(), control<QGroupBox>("grplinear"));
+    EXPECT_EQ(control<TSpeedButton>("incm")->caption(), "In<->Cm");
 }
 
 TEST_F(WindowTest, OnlyTheEditorGroupFollowsAResize) {
-    const QRect display = form->display->geometry(), volume = form->grpvolume->geometry();
+    const QRect display = control<QLabel>("display")->geometry(),
+                volume = control<QGroupBox>("grpvolume")->geometry();
     form->resize(form->width() + 120, form->height() + 80);
     QApplication::processEvents();
-    const QSize client = form->client->size();
-    EXPECT_EQ(form->edgroup->geometry(), QRect(0, client.height() - 105, client.width(), 105));
-    EXPECT_EQ(form->editor->width(), client.width() - 4);
-    EXPECT_EQ(form->display->geometry(), display);
-    EXPECT_EQ(form->grpvolume->geometry(), volume);
+    const QSize client = form->centralWidget()->size();
+    EXPECT_EQ(control<QGroupBox>("edgroup")->geometry(),
+              QRect(0, client.height() - 105, client.width(), 105));
+    EXPECT_EQ(editor()->width(), client.width() - 4);
+    EXPECT_EQ(control<QLabel>("display")->geometry(), display);
+    EXPECT_EQ(control<QGroupBox>("grpvolume")->geometry(), volume);
 }
 
 TEST_F(WindowTest, MenusShowTheirItemsAndKeys) {
@@ -77,19 +87,23 @@ TEST_F(WindowTest, MenusShowTheirItemsAndKeys) {
         const char* text;
         const char* key;
     } items[] = {
-        {form->opene, "&Open...", "Ctrl+O"},  {form->savease, "Save &As...", ""},
-        {form->printe, "&Print", "Ctrl+P"},   {form->Copym, "&Copy", ""},
-        {form->deletee, "&Delete", "Del"},    {form->copye, "&Copy", "Ctrl+C"},
-        {form->findnexte, "Find Next", "F3"}, {form->Help1, "&Help", "F1"},
-        {form->showhints, "Show H&ints", ""},
+        {control<QAction>("opene"), "&Open...", "Ctrl+O"},
+        {control<QAction>("savease"), "Save &As...", ""},
+        {control<QAction>("printe"), "&Print", "Ctrl+P"},
+        {control<QAction>("Copym"), "&Copy", ""},
+        {control<QAction>("deletee"), "&Delete", "Del"},
+        {control<QAction>("copye"), "&Copy", "Ctrl+C"},
+        {control<QAction>("findnexte"), "Find Next", "F3"},
+        {control<QAction>("Help1"), "&Help", "F1"},
+        {control<QAction>("showhints"), "Show H&ints", ""},
     };
     for (const auto& i : items) {
         EXPECT_EQ(i.item->text(), i.text);
         EXPECT_EQ(i.item->shortcut().toString(QKeySequence::NativeText), i.key) << i.text;
     }
-    EXPECT_EQ(form->File1->actions().size(), 7);
-    EXPECT_EQ(form->EditEditor1->actions().size(), 10);
-    EXPECT_EQ(form->Options1->actions().size(), 5);
+    EXPECT_EQ(control<QMenu>("File1")->actions().size(), 7);
+    EXPECT_EQ(control<QMenu>("EditEditor1")->actions().size(), 10);
+    EXPECT_EQ(control<QMenu>("Options1")->actions().size(), 5);
 }
 
 // The same key names through the window (clicks, the paste command) and through the engine
@@ -129,11 +143,12 @@ TEST(WindowKeys, ClickedSequencesMatchTheEngine) {
             driver.press(key);
             driver.elapse();
             runKeys(engine, key, conversionKeyAction);
-            EXPECT_EQ(form.display->text().toStdString(), engine.displayText())
+            EXPECT_EQ(driver.control<QLabel>("display")->text().toStdString(), engine.displayText())
                 << sequence << " at " << key;
-            EXPECT_EQ(form.memlabel->text().toStdString(), engine.memoryText()) << sequence;
+            EXPECT_EQ(driver.control<QLabel>("memlabel")->text().toStdString(), engine.memoryText())
+                << sequence;
         }
-        EXPECT_EQ(QApplication::focusWidget(), form.equal) << sequence;
+        EXPECT_EQ(QApplication::focusWidget(), driver.control<QPushButton>("equal")) << sequence;
         EXPECT_TRUE(dialogs.calls().empty()) << sequence;
         QDir::setCurrent(previous);
     }
@@ -187,62 +202,63 @@ TEST_F(WindowTest, DecimalKeysFollowTheKeypadAndTheLocale) {
 TEST_F(WindowTest, AKeyShowsItsButtonDownUntilTheTick) {
     keys("type:5", false);
     EXPECT_EQ(displayText(), "5");
-    EXPECT_TRUE(form->five->down());
-    EXPECT_TRUE(form->KeyFlash);
-    EXPECT_TRUE(form->buttimer->enabled());
+    EXPECT_TRUE(control<TSpeedButton>("five")->down());
+    EXPECT_TRUE(form->calculator().keyFlash());
+    EXPECT_TRUE(control<TTimer>("buttimer")->enabled());
     driver->elapse();
-    EXPECT_FALSE(form->five->down());
-    EXPECT_FALSE(form->KeyFlash);
-    EXPECT_FALSE(form->buttimer->enabled());
+    EXPECT_FALSE(control<TSpeedButton>("five")->down());
+    EXPECT_FALSE(form->calculator().keyFlash());
+    EXPECT_FALSE(control<TTimer>("buttimer")->enabled());
 
     keys("Escape", false);
-    EXPECT_TRUE(form->clear->down());
+    EXPECT_TRUE(control<TSpeedButton>("clear")->down());
     driver->elapse();
-    EXPECT_FALSE(form->clear->down());
+    EXPECT_FALSE(control<TSpeedButton>("clear")->down());
 }
 
 TEST_F(WindowTest, TwoKeysWithinOneTickReleaseAtTheFirstTick) {
     keys("type:5", false);
-    const int periods = form->buttimer->periodStarts();
+    const int periods = control<TTimer>("buttimer")->periodStarts();
     keys("type:6", false);
-    EXPECT_EQ(form->buttimer->periodStarts(), periods) << "the timer was restarted";
-    EXPECT_FALSE(form->five->down());
-    EXPECT_TRUE(form->six->down());
+    EXPECT_EQ(control<TTimer>("buttimer")->periodStarts(), periods) << "the timer was restarted";
+    EXPECT_FALSE(control<TSpeedButton>("five")->down());
+    EXPECT_TRUE(control<TSpeedButton>("six")->down());
     // A click before the tick is shown like a key press.
-    driver->click(form->seven);
-    EXPECT_TRUE(form->seven->down());
-    EXPECT_FALSE(form->six->down());
+    driver->click(control<TSpeedButton>("seven"));
+    EXPECT_TRUE(control<TSpeedButton>("seven")->down());
+    EXPECT_FALSE(control<TSpeedButton>("six")->down());
     driver->elapse();
-    EXPECT_FALSE(form->seven->down());
+    EXPECT_FALSE(control<TSpeedButton>("seven")->down());
     EXPECT_EQ(displayText(), "567");
 }
 
 TEST_F(WindowTest, AClickedKeyStaysUp) {
-    for (TSpeedButton* key :
-         {form->zero, form->nine, form->dot, form->plus, form->percent, form->clear}) {
+    for (TSpeedButton* key : {control<TSpeedButton>("zero"), control<TSpeedButton>("nine"),
+                              control<TSpeedButton>("dot"), control<TSpeedButton>("plus"),
+                              control<TSpeedButton>("percent"), control<TSpeedButton>("clear")}) {
         driver->click(key);
         EXPECT_FALSE(key->down()) << key->caption().toStdString();
-        EXPECT_EQ(focused(), form->equal);
+        EXPECT_EQ(focused(), control<QPushButton>("equal"));
     }
-    EXPECT_FALSE(form->KeyFlash);
+    EXPECT_FALSE(form->calculator().keyFlash());
 }
 
 TEST_F(WindowTest, EnterPressesTheFocusedButtonAndSpaceToo) {
     keys("5");
-    form->negate->setFocus();
+    control<QPushButton>("+/-")->setFocus();
     driver->typeKey(Qt::Key_Return, QStringLiteral("\r"));
     EXPECT_EQ(displayText(), "-5");
-    EXPECT_EQ(focused(), form->equal);
-    form->squroot->setFocus();
+    EXPECT_EQ(focused(), control<QPushButton>("equal"));
+    control<QPushButton>("sqrt")->setFocus();
     driver->typeKey(Qt::Key_Space, QStringLiteral(" "));
     EXPECT_EQ(displayText(), "-5") << "the root of a negative number is refused";
-    EXPECT_EQ(focused(), form->equal);
+    EXPECT_EQ(focused(), control<QPushButton>("equal"));
     // In the editor Enter makes a new line and leaves the calculator alone.
     keys("+ 1");
-    form->editor->setFocus();
+    editor()->setFocus();
     driver->typeKey(Qt::Key_Return, QStringLiteral("\r"));
     EXPECT_EQ(displayText(), "1");
-    EXPECT_EQ(form->editor->document()->blockCount(), 2);
+    EXPECT_EQ(editor()->document()->blockCount(), 2);
 }
 
 struct MouseCase {
@@ -266,90 +282,96 @@ TEST_F(WindowTest, ConversionDirectionFollowsTheMouse) {
     };
     for (const MouseCase& c : cases) {
         keys("Clear 1");
-        c.action(*driver, form->incm);
+        c.action(*driver, control<TSpeedButton>("incm"));
         EXPECT_EQ(displayText(), c.displayAtPress) << c.name;
-        EXPECT_TRUE(form->incm->down()) << c.name;
+        EXPECT_TRUE(control<TSpeedButton>("incm")->down()) << c.name;
         const Qt::MouseButton button = std::string(c.name).starts_with("left") ? Qt::LeftButton
                                        : std::string(c.name).starts_with("right")
                                            ? Qt::RightButton
                                            : Qt::MiddleButton;
-        driver->mouseRelease(form->incm, button);
+        driver->mouseRelease(control<TSpeedButton>("incm"), button);
         EXPECT_EQ(displayText(), c.displayAfter) << c.name;
-        EXPECT_EQ(form->incm->down(), c.downUntilTick) << c.name;
+        EXPECT_EQ(control<TSpeedButton>("incm")->down(), c.downUntilTick) << c.name;
         driver->elapse();
-        EXPECT_FALSE(form->incm->down()) << c.name;
+        EXPECT_FALSE(control<TSpeedButton>("incm")->down()) << c.name;
     }
 
     keys("Clear 1");
-    driver->mousePress(form->incm, Qt::LeftButton);
-    driver->mouseRelease(form->incm, Qt::LeftButton, outside);
+    driver->mousePress(control<TSpeedButton>("incm"), Qt::LeftButton);
+    driver->mouseRelease(control<TSpeedButton>("incm"), Qt::LeftButton, outside);
     EXPECT_EQ(displayText(), "1") << "released outside";
-    EXPECT_TRUE(form->incm->down());
+    EXPECT_TRUE(control<TSpeedButton>("incm")->down());
     driver->elapse();
-    EXPECT_FALSE(form->incm->down());
+    EXPECT_FALSE(control<TSpeedButton>("incm")->down());
 
     // Released after the tick: the tick raises it, the release toggles it down again and the
     // click handler raises it at once.
     keys("Clear 1");
-    driver->mousePress(form->incm, Qt::LeftButton);
+    driver->mousePress(control<TSpeedButton>("incm"), Qt::LeftButton);
     driver->elapse();
-    EXPECT_FALSE(form->incm->down());
-    driver->mouseRelease(form->incm, Qt::LeftButton);
+    EXPECT_FALSE(control<TSpeedButton>("incm")->down());
+    driver->mouseRelease(control<TSpeedButton>("incm"), Qt::LeftButton);
     EXPECT_EQ(displayText(), "0.3937008");
-    EXPECT_FALSE(form->incm->down());
+    EXPECT_FALSE(control<TSpeedButton>("incm")->down());
 
     keys("Clear 1");
-    driver->doubleClick(form->incm, Qt::LeftButton);
+    driver->doubleClick(control<TSpeedButton>("incm"), Qt::LeftButton);
     EXPECT_EQ(displayText(), "0.1550003") << "a double-click converts twice";
     keys("Clear 1");
-    driver->doubleClick(form->incm, Qt::RightButton);
+    driver->doubleClick(control<TSpeedButton>("incm"), Qt::RightButton);
     EXPECT_EQ(displayText(), "6.4516") << "a right double-click converts twice";
 }
 
 TEST_F(WindowTest, ConversionTimerRaisesOnlyTheLastPressedBox) {
     keys("1", false);
-    driver->mousePress(form->incm, Qt::RightButton);
-    driver->mouseRelease(form->incm, Qt::RightButton);
-    driver->mousePress(form->sqin, Qt::RightButton);
-    driver->mouseRelease(form->sqin, Qt::RightButton);
-    EXPECT_EQ(form->ConversionGroup, 2);
-    form->convtimer->tick();
-    EXPECT_FALSE(form->sqin->down());
-    EXPECT_TRUE(form->incm->down());
-    EXPECT_FALSE(form->convtimer->enabled());
+    driver->mousePress(control<TSpeedButton>("incm"), Qt::RightButton);
+    driver->mouseRelease(control<TSpeedButton>("incm"), Qt::RightButton);
+    driver->mousePress(control<TSpeedButton>("sqin"), Qt::RightButton);
+    driver->mouseRelease(control<TSpeedButton>("sqin"), Qt::RightButton);
+    EXPECT_EQ(form->conversions().conversionGroup(), 2);
+    control<TTimer>("convtimer")->tick();
+    EXPECT_FALSE(control<TSpeedButton>("sqin")->down());
+    EXPECT_TRUE(control<TSpeedButton>("incm")->down());
+    EXPECT_FALSE(control<TTimer>("convtimer")->enabled());
 }
 
 TEST_F(WindowTest, AConversionReturnsTheFocusToEquals) {
-    form->edfocus->trigger();
-    EXPECT_EQ(focused(), form->editor);
-    EXPECT_TRUE(form->edfocus->isChecked());
+    control<QAction>("edfocus")->trigger();
+    EXPECT_EQ(focused(), editor());
+    EXPECT_TRUE(control<QAction>("edfocus")->isChecked());
     keys("incm:R");
-    EXPECT_EQ(focused(), form->equal);
-    EXPECT_TRUE(form->calcfocus->isChecked());
-    EXPECT_FALSE(form->edfocus->isChecked());
+    EXPECT_EQ(focused(), control<QPushButton>("equal"));
+    EXPECT_TRUE(control<QAction>("calcfocus")->isChecked());
+    EXPECT_FALSE(control<QAction>("edfocus")->isChecked());
     keys("type:5");
     EXPECT_EQ(displayText(), "5");
 }
 
 TEST_F(WindowTest, ClickingTheEditorMovesTheCheckMark) {
-    driver->click(form->editor->viewport());
-    EXPECT_EQ(focused(), form->editor);
-    EXPECT_TRUE(form->edfocus->isChecked());
-    EXPECT_FALSE(form->calcfocus->isChecked());
+    driver->click(editor()->viewport());
+    EXPECT_EQ(focused(), editor());
+    EXPECT_TRUE(control<QAction>("edfocus")->isChecked());
+    EXPECT_FALSE(control<QAction>("calcfocus")->isChecked());
     keys("type:7");
-    EXPECT_EQ(form->editor->toPlainText(), "7");
+    EXPECT_EQ(editor()->toPlainText(), "7");
     EXPECT_EQ(displayText(), "0");
-    form->calcfocus->trigger();
-    EXPECT_EQ(focused(), form->equal);
-    EXPECT_TRUE(form->calcfocus->isChecked());
+    control<QAction>("calcfocus")->trigger();
+    EXPECT_EQ(focused(), control<QPushButton>("equal"));
+    EXPECT_TRUE(control<QAction>("calcfocus")->isChecked());
 }
 
 TEST_F(WindowTest, TabAndShiftTabFollowTheFocusOrderAroundTheWindow) {
-    form->editor->setPlainText(QStringLiteral("notes"));
+    editor()->setPlainText(QStringLiteral("notes"));
     const std::vector<QWidget*> order = {
-        form->equal,  form->negate, form->squroot,  form->ce,       form->back,     form->oneover,
-        form->mc,     form->mr,     form->ms,       form->mplus,    form->mmult,    form->mdivide,
-        form->mminus, form->editor, form->colorbut, form->fontupdn, form->fontsize, form->equal};
+        control<QPushButton>("equal"),    control<QPushButton>("+/-"),
+        control<QPushButton>("sqrt"),     control<QPushButton>("CE"),
+        control<QPushButton>("Back"),     control<QPushButton>("1/x"),
+        control<QPushButton>("MC"),       control<QPushButton>("MR"),
+        control<QPushButton>("MS"),       control<QPushButton>("M+"),
+        control<QPushButton>("Mx"),       control<QPushButton>("M/"),
+        control<QPushButton>("M-"),       editor(),
+        control<QPushButton>("colorbut"), control<TUpDown>("fontupdn"),
+        control<QLineEdit>("fontsize"),   control<QPushButton>("equal")};
     for (std::size_t i = 1; i < order.size(); ++i) {
         driver->typeKey(Qt::Key_Tab, QStringLiteral("\t"));
         EXPECT_EQ(focused(), order[i]) << "Tab " << i;
@@ -358,40 +380,40 @@ TEST_F(WindowTest, TabAndShiftTabFollowTheFocusOrderAroundTheWindow) {
         driver->typeKey(QKeyCombination(Qt::ShiftModifier, Qt::Key_Backtab));
         EXPECT_EQ(focused(), order[i]) << "Shift+Tab " << i;
     }
-    EXPECT_EQ(form->editor->toPlainText(), "notes");
+    EXPECT_EQ(editor()->toPlainText(), "notes");
     EXPECT_EQ(displayText(), "0");
-    EXPECT_TRUE(form->calcfocus->isChecked());
+    EXPECT_TRUE(control<QAction>("calcfocus")->isChecked());
 }
 
 TEST_F(WindowTest, MenuKeysReachTheScratchpadWhateverHasTheFocus) {
-    form->editor->setPlainText(QStringLiteral("hello world"));
-    QTextCursor cursor = form->editor->textCursor();
+    editor()->setPlainText(QStringLiteral("hello world"));
+    QTextCursor cursor = editor()->textCursor();
     cursor.setPosition(0);
     cursor.setPosition(5, QTextCursor::KeepAnchor);
-    form->editor->setTextCursor(cursor);
-    form->equal->setFocus();
+    editor()->setTextCursor(cursor);
+    control<QPushButton>("equal")->setFocus();
     keys("1 2");
 
     driver->typeKey(Qt::Key_Delete);
-    EXPECT_EQ(form->editor->toPlainText(), " world");
+    EXPECT_EQ(editor()->toPlainText(), " world");
     EXPECT_EQ(displayText(), "12");
 
     cursor.setPosition(1);
     cursor.setPosition(6, QTextCursor::KeepAnchor);
-    form->editor->setTextCursor(cursor);
+    editor()->setTextCursor(cursor);
     QApplication::clipboard()->setText(QStringLiteral("before"));
     driver->typeKey(Qt::Key_C, QString(QChar(3)), Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->text(), "world");
     EXPECT_EQ(displayText(), "12");
-    EXPECT_EQ(focused(), form->equal);
+    EXPECT_EQ(focused(), control<QPushButton>("equal"));
 
     // Del with nothing selected: the Delete command is disabled and the editor never sees it.
-    form->editor->setFocus();
+    editor()->setFocus();
     cursor.setPosition(0);
-    form->editor->setTextCursor(cursor);
+    editor()->setTextCursor(cursor);
     driver->typeKey(Qt::Key_Delete);
-    EXPECT_EQ(form->editor->toPlainText(), " world");
-    EXPECT_FALSE(form->deletee->isEnabled());
+    EXPECT_EQ(editor()->toPlainText(), " world");
+    EXPECT_FALSE(control<QAction>("deletee")->isEnabled());
 }
 
 TEST_F(WindowTest, OverflowIsReportedAndWhatWasDoneStays) {
@@ -405,50 +427,49 @@ TEST_F(WindowTest, OverflowIsReportedAndWhatWasDoneStays) {
     EXPECT_EQ(report.caption, "Zarvel Converter");
     EXPECT_EQ(report.flags, Dialogs::MB_OK | Dialogs::MB_ICONERROR);
     EXPECT_EQ(displayText(), QString(23, QLatin1Char('9')));
-    EXPECT_EQ(form->calculator.OperandCount, 2);
+    EXPECT_EQ(form->calculator().state().OperandCount, 2);
     keys("=");
     EXPECT_EQ(dialogs.errorReports().size(), 2);
     keys("Clear 3 =");
     EXPECT_EQ(displayText(), "3");
 
     // A conversion that overflows keeps the display; its button is raised by the tick.
-    form->calculator.ShowValue(1e36f);
-    form->showCalculator();
-    driver->mousePress(form->tons, Qt::RightButton);
-    driver->mouseRelease(form->tons, Qt::RightButton);
+    form->calculator().showValue(1e36f);
+    driver->mousePress(control<TSpeedButton>("tons"), Qt::RightButton);
+    driver->mouseRelease(control<TSpeedButton>("tons"), Qt::RightButton);
     EXPECT_EQ(dialogs.errorReports().size(), 3);
     EXPECT_EQ(displayText(), "1e+36");
-    EXPECT_TRUE(form->tons->down());
+    EXPECT_TRUE(control<TSpeedButton>("tons")->down());
     driver->elapse();
-    EXPECT_FALSE(form->tons->down());
+    EXPECT_FALSE(control<TSpeedButton>("tons")->down());
 }
 
 TEST_F(WindowTest, DisplayCopyAndPasteUseTheClipboard) {
     QClipboard* clipboard = QApplication::clipboard();
     keys("1 / 3 =");
-    form->Copym->trigger();
+    control<QAction>("Copym")->trigger();
     EXPECT_EQ(clipboard->text(), "0.3333333");
-    form->Pastem->trigger();
+    control<QAction>("Pastem")->trigger();
     EXPECT_EQ(displayText(), "0.3333333");
     keys(".");
     EXPECT_EQ(displayText(), "0.3333333") << "the pasted point counts as typed";
     keys("CE");
-    form->Copym->trigger();
+    control<QAction>("Copym")->trigger();
     EXPECT_EQ(clipboard->text(), "0.3333333") << "an empty display copies nothing";
     clipboard->setText(QStringLiteral("12\n34"));
-    form->Pastem->trigger();
+    control<QAction>("Pastem")->trigger();
     EXPECT_EQ(displayText(), "12");
-    EXPECT_EQ(focused(), form->equal);
+    EXPECT_EQ(focused(), control<QPushButton>("equal"));
     keys("3");
     EXPECT_EQ(displayText(), "123");
 }
 
 TEST_F(WindowTest, MemoryLabelShowsTheStoredText) {
     keys("2 . 5 0 MS Clear MR");
-    EXPECT_EQ(form->memlabel->text(), "2.50");
+    EXPECT_EQ(control<QLabel>("memlabel")->text(), "2.50");
     EXPECT_EQ(displayText(), "2.5");
     keys("MC");
-    EXPECT_EQ(form->memlabel->text(), "");
+    EXPECT_EQ(control<QLabel>("memlabel")->text(), "");
 }
 
 // A handler that escaped its guard must not end the program: the application object reports
@@ -462,7 +483,7 @@ TEST_F(WindowTest, AnEscapedErrorIsReportedAndTheWindowGoesOn) {
             return QObject::event(event);
         }
     };
-    auto* receiver = new Unguarded(form->editor);
+    auto* receiver = new Unguarded(editor());
     QEvent sent(QEvent::User);
     EXPECT_FALSE(QApplication::sendEvent(receiver, &sent));
     QApplication::postEvent(receiver, new QEvent(QEvent::User));

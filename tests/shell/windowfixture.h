@@ -1,5 +1,8 @@
 #pragma once
 
+#include "calculator/calcpanel.h"
+#include "conversion/convpanel.h"
+#include "scratchpad/scratchpadpane.h"
 #include "shell/zarvelf.h"
 #include "tests/support/scripteddialogs.h"
 #include "tools/windowdriver/windowdriver.h"
@@ -10,6 +13,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
+#include <QTextEdit>
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -54,7 +58,14 @@ protected:
         }
     }
 
-    QString displayText() const { return form->display->text(); }
+    // A control of the window by its name (WindowDriver::control), and the Scratchpad's editor:
+    // the tests look at the window and drive it from outside, as a user does.
+    template <class T = QWidget> T* control(const QString& name) const {
+        return WindowDriver::controlOf<T>(*form, name);
+    }
+    QTextEdit* editor() const { return control<QTextEdit>(QStringLiteral("editor")); }
+
+    QString displayText() const { return control<QLabel>("display")->text(); }
     QWidget* focused() const { return QApplication::focusWidget(); }
 
     static void writeFile(const QString& path, const QByteArray& bytes) {

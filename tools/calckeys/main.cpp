@@ -73,6 +73,8 @@ int main(int argc, char** argv) {
     WindowDriver::start(form);
     dialogs.clear();
     WindowDriver driver(form);
+    const QLabel* display = driver.control<QLabel>("display");
+    const QLabel* memory = driver.control<QLabel>("memlabel");
 
     for (const std::string& key : keys) {
         const std::size_t reportsBefore = dialogs.errorReports().size();
@@ -85,8 +87,8 @@ int main(int argc, char** argv) {
             error = jsonString(message.toStdString());
         }
         std::cout << "{\"key\":" << jsonString(key)
-                  << ",\"display\":" << jsonString(form.display->text().toStdString())
-                  << ",\"memory\":" << jsonString(form.memlabel->text().toStdString())
+                  << ",\"display\":" << jsonString(display->text().toStdString())
+                  << ",\"memory\":" << jsonString(memory->text().toStdString())
                   << ",\"error\":" << error << "}\n";
         // Keys come from a person: the key feedback and conversion timers tick in between.
         driver.elapse();

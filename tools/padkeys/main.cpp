@@ -4,10 +4,12 @@
 #include "rtf/attributes.h"
 #include "scratchpad/document.h"
 #include "scratchpad/format.h"
+#include "scratchpad/scratchpadpane.h"
 #include "shell/application.h"
 #include "shell/zarvelf.h"
 #include "tests/support/scripteddialogs.h"
 #include "tools/padkeys/script.h"
+#include "tools/padkeys/steps.h"
 #include "tools/windowdriver/windowdriver.h"
 #include "widgets/finddialog.h"
 #include "widgets/speedbutton.h"
@@ -45,205 +47,6 @@ struct Session {
 // Runs a step with its TEXT; returns false, having done nothing, when TEXT does not fit it.
 using StepFunction = bool (*)(Session&, const QString& text);
 
-struct Control {
-    const char* name;
-    QWidget* (*widget)(TForm1&);
-};
-
-const Control Clickable[] = {
-    {"boldbut", [](TForm1& f) -> QWidget* { return f.boldbut; }},
-    {"italicbut", [](TForm1& f) -> QWidget* { return f.italicbut; }},
-    {"underlinebut", [](TForm1& f) -> QWidget* { return f.underlinebut; }},
-    {"bulletbut", [](TForm1& f) -> QWidget* { return f.bulletbut; }},
-    {"leftjusbut", [](TForm1& f) -> QWidget* { return f.leftjusbut; }},
-    {"centjusbut", [](TForm1& f) -> QWidget* { return f.centjusbut; }},
-    {"rightjusbut", [](TForm1& f) -> QWidget* { return f.rightjusbut; }},
-    {"colorbut", [](TForm1& f) -> QWidget* { return f.colorbut; }},
-};
-
-// Anchor and caret clamped to the text; the editor is told only of a real move, so that it
-// reports a selection change only then.
-void setSelection(Session& s, qint64 anchor, qint64 position) {
-    QTextEdit* editor = s.form.editor;
-    const qint64 end = editor->document()->characterCount() - 1;
-    QTextCursor cursor = editor->textCursor();
-    anchor = std::min(anchor, end);
-    position = std::min(position, end);
-    if (cursor.anchor() == anchor && cursor.position() == position) return;
-    cursor.setPosition(int(anchor));
-    cursor.setPosition(int(position), QTextCursor::KeepAnchor);
-    editor->setTextCursor(cursor);
-}
-
-bool typeStep(Session& s, const QString& text) {
-    s.driver.focusByClick(s.form.editor);
-    s.driver.typeText(unescape(text));
-    return true;
-}
-
-bool caretStep(Session& s, const QString& text) {
-    const std::optional<int> offset = parseCount(text);
-    if (!offset) return false;
-    setSelection(s, *offset, *offset);
-    return true;
-}
-
-bool selectStep(Session& s, const QString& text) {
-    const QStringList words = text.split(QLatin1Char(' '));
-    if (words.size() != 2) return false;
-    const std::optional<int> start = parseCount(words[0]), length = parseCount(words[1]);
-    if (!start || !length) return false;
-    setSelection(s, *start, qint64(*start) + *length);
-    return true;
-}
-
-bool keyStep(Session& s, const QString& text) {
-    const QKeySequence sequence = QKeySequence::fromString(text, QKeySequence::PortableText);
-    if (sequence.count() != 1 || sequence[0].key() == Qt::Key_unknown) return false;
-    s.driver.typeKey(sequence[0]);
-    return true;
-}
-
-bool menuStep(Session& s, const QString& text) {
-    QAction* item = s.driver.menuItem(text.toStdString());
-    if (!item) return false;
-    s.driver.choose(item);
-    return true;
-}
-
-bool clickStep(Session& s, const QString& text) {
-    for (const Control& control : Clickable) {
-        if (text != QLatin1String(control.name)) continue;
-        s.driver.click(control.widget(s.form));
-        return true;
-    }
-    return false;
-}
-
-bool colorStep(Session& s, const QString& text) {
-    for (QAction* item : s.form.colorpop->actions()) {
-        if (item->text() != text) continue;
-        s.driver.choose(item);
-        return true;
-    }
-    return false;
-}
-
-bool sizeStep(Session& s, const QString& text) {
-    QLineEdit* box = s.form.fontsize;
-    s.driver.focusByClick(box);
-    box->selectAll();
-    s.driver.typeKey(Qt::Key_Backspace, QStringLiteral("\b"));
-    s.driver.typeText(unescape(text));
-    return true;
-}
-
-bool sizekeyStep(Session& s, const QString& text) {
-    const Qt::Key key = text == QLatin1String("Up")       ? Qt::Key_Up
-                        : text == QLatin1String("Down")   ? Qt::Key_Down
-                        : text == QLatin1String("Return") ? Qt::Key_Return
-                                                          : Qt::Key_unknown;
-    if (key == Qt::Key_unknown) return false;
-    s.driver.focusByClick(s.form.fontsize);
-    s.driver.typeKey(QKeyCombination(key));
-    return true;
-}
-
-// The find and replace dialogs' controls, reachable only while their dialog is open.
-template <class Widget> using DialogControl = Widget* (*)(TForm1&);
-
-template <class Widget> Widget* openControl(Session& s, DialogControl<Widget> control) {
-    Widget* widget = control(s.form);
-    return widget->window()->isVisible() ? widget : nullptr;
-}
-
-bool fieldStep(Session& s, const QString& text, DialogControl<QLineEdit> control) {
-    QLineEdit* field = openControl(s, control);
-    if (!field) return false;
-    field->activateWindow();
-    s.driver.focusByClick(field);
-    field->selectAll();
-    s.driver.typeKey(Qt::Key_Backspace, QStringLiteral("\b"));
-    s.driver.typeText(unescape(text));
-    return true;
-}
-
-bool tickStep(Session& s, const QString& text, DialogControl<QCheckBox> control) {
-    QCheckBox* box = openControl(s, control);
-    const bool on = text == QLatin1String("on");
-    if (!box || (!on && text != QLatin1String("off"))) return false;
-    if (box->isChecked() != on) s.driver.click(box);
-    return true;
-}
-
-template <class Button>
-bool pressStep(Session& s, const QString& text, DialogControl<Button> control) {
-    Button* button = openControl(s, control);
-    if (!button || !text.isEmpty()) return false;
-    s.driver.click(button);
-    return true;
-}
-
-#define PADKEYS_FIELD(form, member) [](TForm1& f) { return f.form->member; }
-const struct {
-    const char* name;
-    StepFunction run;
-} DialogSteps[] = {
-    {"find.text",
-     [](Session& s, const QString& t) {
-         return fieldStep(s, t, PADKEYS_FIELD(finddlg, findEdit));
-     }},
-    {"replace.text",
-     [](Session& s, const QString& t) {
-         return fieldStep(s, t, PADKEYS_FIELD(replacedlg, findEdit));
-     }},
-    {"replace.with",
-     [](Session& s, const QString& t) {
-         return fieldStep(s, t, PADKEYS_FIELD(replacedlg, replaceEdit));
-     }},
-    {"find.case",
-     [](Session& s, const QString& t) {
-         return tickStep(s, t, PADKEYS_FIELD(finddlg, matchCase));
-     }},
-    {"find.word",
-     [](Session& s, const QString& t) {
-         return tickStep(s, t, PADKEYS_FIELD(finddlg, wholeWord));
-     }},
-    {"replace.case",
-     [](Session& s, const QString& t) {
-         return tickStep(s, t, PADKEYS_FIELD(replacedlg, matchCase));
-     }},
-    {"replace.word",
-     [](Session& s, const QString& t) {
-         return tickStep(s, t, PADKEYS_FIELD(replacedlg, wholeWord));
-     }},
-    {"find.up",
-     [](Session& s, const QString& t) {
-         return pressStep<QRadioButton>(s, t, PADKEYS_FIELD(finddlg, up));
-     }},
-    {"find.down",
-     [](Session& s, const QString& t) {
-         return pressStep<QRadioButton>(s, t, PADKEYS_FIELD(finddlg, down));
-     }},
-    {"find.next",
-     [](Session& s, const QString& t) {
-         return pressStep<QPushButton>(s, t, PADKEYS_FIELD(finddlg, findNextButton));
-     }},
-    {"replace.next",
-     [](Session& s, const QString& t) {
-         return pressStep<QPushButton>(s, t, PADKEYS_FIELD(replacedlg, findNextButton));
-     }},
-    {"replace.one",
-     [](Session& s, const QString& t) {
-         return pressStep<QPushButton>(s, t, PADKEYS_FIELD(replacedlg, replaceButton));
-     }},
-    {"replace.all",
-     [](Session& s, const QString& t) {
-         return pressStep<QPushButton>(s, t, PADKEYS_FIELD(replacedlg, replaceAllButton));
-     }},
-};
-#undef PADKEYS_FIELD
-
 bool answerStep(Session& s, const QString& text) {
     const std::optional<Answer> answer = parseAnswer(text);
     if (!answer) return false;
@@ -257,21 +60,20 @@ bool quitStep(Session& s, const QString& text) {
     return true;
 }
 
+// The steps of the tool's own; the window's are padscript::runWindowStep's.
 const struct {
     const char* name;
     StepFunction run;
-} Steps[] = {
-    {"type", typeStep},       {"caret", caretStep},   {"select", selectStep}, {"key", keyStep},
-    {"menu", menuStep},       {"click", clickStep},   {"color", colorStep},   {"size", sizeStep},
-    {"sizekey", sizekeyStep}, {"answer", answerStep}, {"quit", quitStep},
+} OwnSteps[] = {
+    {"answer", answerStep},
+    {"quit", quitStep},
 };
 
-StepFunction findStep(const QString& name) {
-    for (const auto& step : Steps)
-        if (name == QLatin1String(step.name)) return step.run;
-    for (const auto& step : DialogSteps)
-        if (name == QLatin1String(step.name)) return step.run;
-    return nullptr;
+StepResult runStep(Session& s, const QString& name, const QString& text) {
+    for (const auto& step : OwnSteps)
+        if (name == QLatin1String(step.name))
+            return step.run(s, text) ? StepResult::Done : StepResult::BadText;
+    return runWindowStep(s.form, s.driver, name, text);
 }
 
 std::string remembered(const Session& s) {
@@ -283,27 +85,25 @@ std::string remembered(const Session& s) {
     return value == missing ? "null" : jsonString(value);
 }
 
-std::string tools(const TForm1& f) {
+std::string tools(const Session& s) {
     JsonObject tools;
-    const std::pair<const char*, TSpeedButton*> buttons[] = {
-        {"bold", f.boldbut},      {"italic", f.italicbut}, {"underline", f.underlinebut},
-        {"bullet", f.bulletbut},  {"left", f.leftjusbut},  {"center", f.centjusbut},
-        {"right", f.rightjusbut},
+    const std::pair<const char*, const char*> buttons[] = {
+        {"bold", "boldbut"},      {"italic", "italicbut"}, {"underline", "underlinebut"},
+        {"bullet", "bulletbut"},  {"left", "leftjusbut"},  {"center", "centjusbut"},
+        {"right", "rightjusbut"},
     };
     for (const auto& [name, button] : buttons)
-        tools.add(name, jsonBool(button->down()));
-    return tools.add("size", jsonString(f.fontsize->text())).text();
+        tools.add(name, jsonBool(s.driver.control<TSpeedButton>(button)->down()));
+    return tools.add("size", jsonString(s.driver.control<QLineEdit>("fontsize")->text())).text();
 }
 
 QString alignmentName(rtf::Align align) {
     return QString::fromLatin1(rtf::AlignNames[int(align)]);
 }
 
-std::string format(const TForm1& f) {
-    const QTextEdit& editor = *f.editor;
-    const format::ToolState state = format::readToolState(editor.textCursor());
-    const QColor colour =
-        state.colour.isValid() ? state.colour : editor.palette().color(QPalette::Text);
+std::string format(const ScratchpadPane& pane) {
+    const format::ToolState state = pane.formatAtCaret();
+    const QColor colour = state.colour.isValid() ? state.colour : pane.automaticColour();
     return JsonObject()
         .add("bold", jsonBool(state.bold))
         .add("italic", jsonBool(state.italic))
@@ -319,7 +119,8 @@ std::string format(const TForm1& f) {
 
 std::string report(const Session& s, const QString& line) {
     const TForm1& f = s.form;
-    const QTextCursor cursor = f.editor->textCursor();
+    const ScratchpadPane& pane = f.scratchpad();
+    const ScratchpadPane::Selection selection = pane.selection();
     std::vector<std::string> messages, errors;
     const std::vector<DialogCall>& calls = s.dialogs.calls();
     for (std::size_t i = s.shownFrom; i < calls.size(); ++i) {
@@ -337,12 +138,12 @@ std::string report(const Session& s, const QString& line) {
     const QWidget* focused = QApplication::focusWidget();
     return JsonObject()
         .add("step", jsonString(line))
-        .add("text", jsonString(f.editor->toPlainText()))
-        .add("selStart", std::to_string(cursor.selectionStart()))
-        .add("selLength", std::to_string(cursor.selectionEnd() - cursor.selectionStart()))
-        .add("modified", jsonBool(f.editor->document()->isModified()))
-        .add("caption", jsonString(f.edgroup->title()))
-        .add("document", jsonString(f.document->DocumentName))
+        .add("text", jsonString(pane.notes().toPlainText()))
+        .add("selStart", std::to_string(selection.start()))
+        .add("selLength", std::to_string(selection.end() - selection.start()))
+        .add("modified", jsonBool(pane.notes().isModified()))
+        .add("caption", jsonString(pane.caption()))
+        .add("document", jsonString(pane.notesDocument().DocumentName))
         .add("remembered", remembered(s))
         .add("messages", jsonArray(messages))
         .add("errors", jsonArray(errors))
@@ -350,8 +151,8 @@ std::string report(const Session& s, const QString& line) {
                           ? jsonString(focused->objectName())
                           : "null")
         .add("open", jsonBool(f.isVisible()))
-        .add("tools", tools(f))
-        .add("format", format(f))
+        .add("tools", tools(s))
+        .add("format", format(pane))
         .text();
 }
 
@@ -417,9 +218,14 @@ int main(int argc, char** argv) {
         if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
         const std::optional<StepLine> step = splitStep(line);
         if (!step) continue;
-        const StepFunction run = findStep(step->name);
-        if (!run) return stop(QStringLiteral("unknown step: %1").arg(line), 2);
-        if (!run(session, step->text)) return stop(QStringLiteral("bad step: %1").arg(line), 2);
+        switch (runStep(session, step->name, step->text)) {
+        case StepResult::Unknown:
+            return stop(QStringLiteral("unknown step: %1").arg(line), 2);
+        case StepResult::BadText:
+            return stop(QStringLiteral("bad step: %1").arg(line), 2);
+        case StepResult::Done:
+            break;
+        }
         QApplication::processEvents();
         if (dialogs.failure()) return stop(*dialogs.failure(), 2);
         std::cout << report(session, line) << std::endl;

@@ -1,7 +1,7 @@
 #include "tools/windowdriver/windowdriver.h"
 
+#include "conversion/conversion.h"
 #include "shell/zarvelf.h"
-
 #include "widgets/speedbutton.h"
 #include "widgets/timer.h"
 
@@ -17,42 +17,17 @@
 
 namespace {
 
-using KeyField = QWidget* (*)(TForm1&);
-
-const std::map<std::string, KeyField, std::less<>>& keyFields() {
-    static const std::map<std::string, KeyField, std::less<>> fields = {
-        {"0", [](TForm1& f) -> QWidget* { return f.zero; }},
-        {"1", [](TForm1& f) -> QWidget* { return f.one; }},
-        {"2", [](TForm1& f) -> QWidget* { return f.two; }},
-        {"3", [](TForm1& f) -> QWidget* { return f.three; }},
-        {"4", [](TForm1& f) -> QWidget* { return f.four; }},
-        {"5", [](TForm1& f) -> QWidget* { return f.five; }},
-        {"6", [](TForm1& f) -> QWidget* { return f.six; }},
-        {"7", [](TForm1& f) -> QWidget* { return f.seven; }},
-        {"8", [](TForm1& f) -> QWidget* { return f.eight; }},
-        {"9", [](TForm1& f) -> QWidget* { return f.nine; }},
-        {".", [](TForm1& f) -> QWidget* { return f.dot; }},
-        {"+", [](TForm1& f) -> QWidget* { return f.plus; }},
-        {"-", [](TForm1& f) -> QWidget* { return f.minus; }},
-        {"*", [](TForm1& f) -> QWidget* { return f.mult; }},
-        {"/", [](TForm1& f) -> QWidget* { return f.divide; }},
-        {"=", [](TForm1& f) -> QWidget* { return f.equal; }},
-        {"%", [](TForm1& f) -> QWidget* { return f.percent; }},
-        {"+/-", [](TForm1& f) -> QWidget* { return f.negate; }},
-        {"sqrt", [](TForm1& f) -> QWidget* { return f.squroot; }},
-        {"1/x", [](TForm1& f) -> QWidget* { return f.oneover; }},
-        {"Back", [](TForm1& f) -> QWidget* { return f.back; }},
-        {"CE", [](TForm1& f) -> QWidget* { return f.ce; }},
-        {"Clear", [](TForm1& f) -> QWidget* { return f.clear; }},
-        {"MC", [](TForm1& f) -> QWidget* { return f.mc; }},
-        {"MR", [](TForm1& f) -> QWidget* { return f.mr; }},
-        {"MS", [](TForm1& f) -> QWidget* { return f.ms; }},
-        {"M+", [](TForm1& f) -> QWidget* { return f.mplus; }},
-        {"M-", [](TForm1& f) -> QWidget* { return f.mminus; }},
-        {"Mx", [](TForm1& f) -> QWidget* { return f.mmult; }},
-        {"M/", [](TForm1& f) -> QWidget* { return f.mdivide; }},
+// The calculator's keys by key name: the object name of each key's control.
+const std::map<std::string, const char*, std::less<>>& keyControls() {
+    static const std::map<std::string, const char*, std::less<>> controls = {
+        {"0", "zero"},    {"1", "one"},     {"2", "two"},       {"3", "three"},   {"4", "four"},
+        {"5", "five"},    {"6", "six"},     {"7", "seven"},     {"8", "eight"},   {"9", "nine"},
+        {".", "dot"},     {"+", "plus"},    {"-", "minus"},     {"*", "mult"},    {"/", "divide"},
+        {"=", "equal"},   {"%", "percent"}, {"+/-", "+/-"},     {"sqrt", "sqrt"}, {"1/x", "1/x"},
+        {"Back", "Back"}, {"CE", "CE"},     {"Clear", "clear"}, {"MC", "MC"},     {"MR", "MR"},
+        {"MS", "MS"},     {"M+", "M+"},     {"M-", "M-"},       {"Mx", "Mx"},     {"M/", "M/"},
     };
-    return fields;
+    return controls;
 }
 
 // A conversion key: the button's name and its side, or an empty name.
@@ -61,25 +36,6 @@ std::pair<std::string_view, char> conversionKey(std::string_view key) {
     const char side = key.back();
     if (side != 'L' && side != 'R') return {};
     return {key.substr(0, key.size() - 2), side};
-}
-
-// The menu bar's items by field name.
-const std::map<std::string, QAction * TForm1::*, std::less<>>& menuFields() {
-#define ZARVEL_ITEM(name) {#name, &TForm1::name},
-    // clang-format off
-    static const std::map<std::string, QAction * TForm1::*, std::less<>> fields = {
-        ZARVEL_ITEM(opene) ZARVEL_ITEM(savee) ZARVEL_ITEM(savease) ZARVEL_ITEM(closee)
-        ZARVEL_ITEM(printe) ZARVEL_ITEM(PrintSetup1) ZARVEL_ITEM(exite)
-        ZARVEL_ITEM(Copym) ZARVEL_ITEM(Pastem)
-        ZARVEL_ITEM(undoe) ZARVEL_ITEM(cute) ZARVEL_ITEM(copye) ZARVEL_ITEM(pastee)
-        ZARVEL_ITEM(deletee) ZARVEL_ITEM(selectalle) ZARVEL_ITEM(fonte) ZARVEL_ITEM(finde)
-        ZARVEL_ITEM(findnexte) ZARVEL_ITEM(replacee)
-        ZARVEL_ITEM(calcfocus) ZARVEL_ITEM(edfocus) ZARVEL_ITEM(showhints) ZARVEL_ITEM(Help1)
-        ZARVEL_ITEM(About1)
-    };
-    // clang-format on
-#undef ZARVEL_ITEM
-    return fields;
 }
 
 // The text a keyboard sends with a key: none while Ctrl, Alt or Meta is held.
@@ -108,24 +64,21 @@ QString keyText(QKeyCombination key) {
 }
 
 bool isConversionName(std::string_view name) {
-#define ZARVEL_NAME(n) #n,
-    static const std::string_view names[] = {ZARVEL_CONVERSION_BUTTONS(ZARVEL_NAME)};
-#undef ZARVEL_NAME
-    return std::find(std::begin(names), std::end(names), name) != std::end(names);
+    return findConversion(name) != nullptr;
 }
 
 } // namespace
 
 bool WindowDriver::isKnown(std::string_view key) {
-    if (keyFields().contains(key)) return true;
+    if (keyControls().contains(key)) return true;
     if (key.starts_with("paste:") || key == "Enter" || key == "Escape") return true;
     if (key.starts_with("type:")) return QString::fromUtf8(key.substr(5)).size() == 1;
     return isConversionName(conversionKey(key).first);
 }
 
 QWidget* WindowDriver::calculatorKey(std::string_view name) const {
-    const auto it = keyFields().find(name);
-    return it == keyFields().end() ? nullptr : it->second(form_);
+    const auto it = keyControls().find(name);
+    return it == keyControls().end() ? nullptr : control(it->second);
 }
 
 void WindowDriver::press(std::string_view key) {
@@ -134,7 +87,7 @@ void WindowDriver::press(std::string_view key) {
         click(widget);
     } else if (key.starts_with("paste:")) {
         QApplication::clipboard()->setText(QString::fromUtf8(key.substr(6)));
-        form_.Pastem->trigger();
+        menuItem("Pastem")->trigger();
     } else if (key.starts_with("type:")) {
         typeText(QString::fromUtf8(key.substr(5)));
     } else if (key == "Enter") {
@@ -143,7 +96,7 @@ void WindowDriver::press(std::string_view key) {
         typeKey(Qt::Key_Escape, QString(QChar(27)));
     } else {
         const auto [name, side] = conversionKey(key);
-        auto* button = form_.findChild<QWidget*>(QString::fromUtf8(name));
+        QWidget* button = control(QString::fromUtf8(name));
         if (side == 'L') {
             click(button);
         } else {
@@ -154,8 +107,8 @@ void WindowDriver::press(std::string_view key) {
 }
 
 void WindowDriver::elapse() {
-    for (TTimer* timer : {form_.buttimer, form_.convtimer})
-        timer->tick();
+    for (const char* name : {"buttimer", "convtimer"})
+        control<TTimer>(name)->tick();
 }
 
 QPoint WindowDriver::inWindow(QWidget* widget, QPoint at) const {
@@ -222,8 +175,8 @@ void WindowDriver::focusByClick(QWidget* widget) {
 }
 
 QAction* WindowDriver::menuItem(std::string_view name) const {
-    const auto it = menuFields().find(name);
-    return it == menuFields().end() ? nullptr : form_.*it->second;
+    return name.empty() ? nullptr
+                        : form_.findChild<QAction*>(QString::fromUtf8(name.data(), name.size()));
 }
 
 void WindowDriver::choose(QAction* item) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/zarvelf.h"
+
 #include <QKeyCombination>
 #include <QPoint>
 #include <QString>
@@ -9,7 +11,6 @@
 
 class QAction;
 class QWidget;
-class TForm1;
 
 // Presses keys on a shown main window the way a user does: a left click on a calculator key,
 // a left click or a right press on a conversion button, the "Paste" command of the
@@ -49,8 +50,18 @@ public:
     // (the caret of an editor stays where it is).
     void focusByClick(QWidget* widget);
 
-    // The menu item of the menu bar with this field name of the window ("opene", "cute",
-    // "About1"...), or nullptr.
+    // The window's control or timer of this name: the name the window's parts give it, the
+    // field's ("equal", "editor", "incm", "buttimer"), or for a key with a caption of words or
+    // symbols, the caption ("MC", "sqrt", "+/-"). Throws std::invalid_argument when there is
+    // none of that type.
+    template <class T = QWidget> T* control(const QString& name) const {
+        return controlOf<T>(form_, name);
+    }
+    template <class T = QWidget> static T* controlOf(const TForm1& form, const QString& name) {
+        if (T* found = form.findChild<T*>(name)) return found;
+        throw std::invalid_argument("no control named " + name.toStdString());
+    }
+    // The menu item with this field name ("opene", "cute", "About1", "cutp"...), or nullptr.
     QAction* menuItem(std::string_view name) const;
     // Chooses item as a click in its open menu does: the menu's opening handler runs first,
     // then the item is triggered if it is enabled by then.
