@@ -2,8 +2,9 @@
 
 #include "rtf/rtf.h"
 #include "scratchpad/bignotes.h"
-#include "scratchpad/editing.h"
 #include "scratchpad/noteslayout.h"
+#include "scratchpad/paste.h"
+#include "scratchpad/wholenote.h"
 #include "widgets/guard.h"
 
 #include <QCoreApplication>
