@@ -4,13 +4,13 @@
 #include "scratchpad/bignotes.h"
 #include "scratchpad/noteslayout.h"
 #include "scratchpad/paste.h"
+#include "scratchpad/textcontrolhooks.h"
 #include "scratchpad/wholenote.h"
 #include "widgets/guard.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
-#include <QMetaMethod>
 #include <QMimeData>
 #include <QPointer>
 #include <QScopedValueRollback>
@@ -73,19 +73,9 @@ NotesEdit::NotesEdit(QWidget* parent) : QTextEdit(parent), loadTimer_(new QTimer
     // Qt's editor keeps its caret in view and repaints it where its paragraph's own layout puts
     // it; in a paragraph laid out in pieces that layout holds no lines, and the editor would
     // take the paragraph's top for the caret. Its request to be shown comes here instead.
-    for (QObject* child : children()) {
-        const QMetaObject* meta = child->metaObject();
-        const int request = meta->indexOfSignal("visibilityRequest(QRectF)");
-        const int update = meta->indexOfSignal("updateRequest(QRectF)");
-        if (request < 0 || update < 0) continue;
-        QObject::disconnect(child, meta->method(request), nullptr, QMetaMethod());
-        const QMetaObject* own = metaObject();
-        QObject::connect(child, meta->method(request), this,
-                         own->method(own->indexOfSlot("makeVisible(QRectF)")));
-        QObject::connect(child, meta->method(update), this,
-                         own->method(own->indexOfSlot("repaintCaret()")));
-        break;
-    }
+    new TextControlHooks(
+        *this, [this](const QRectF& rect) { makeVisible(rect); },
+        [this](const QRectF&) { repaintCaret(); });
 }
 
 NotesEdit::~NotesEdit() = default;

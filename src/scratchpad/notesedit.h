@@ -80,12 +80,11 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
-private slots:
-    // In place of Qt's: brings rect, or the caret in a very long paragraph, into view.
+private:
+    // In place of Qt's (TextControlHooks): brings rect, or the caret in a very long paragraph,
+    // into view.
     void makeVisible(const QRectF& rect);
     void repaintCaret();
-
-private:
     // Appends the rest of the file being loaded for about this long at most.
     void append(qint64 nanoseconds);
     void endLoading();
