@@ -55,6 +55,9 @@ public:
     int pastedPercent() const { return pastedPercent_; }
     // The editor holding the whole note: what commands that read all of it or change it use.
     NotesEdit& whole();
+    // The notes as they are, to be read only: for those that look at them and must never change
+    // them (the recovery copy).
+    const QTextDocument& notes() const { return *document(); }
 
     // Shows notes, given the notes' layout if they have none.
     void setNotes(QTextDocument* notes);

@@ -170,8 +170,8 @@ std::optional<QString> makeFolder(const QString& folder) {
 
 } // namespace
 
-RecoveryCopy::RecoveryCopy(NotesEdit& editor, Dialogs& dialogs, QString folder, Describe describe,
-                           QObject* parent)
+RecoveryCopy::RecoveryCopy(const NotesEdit& editor, Dialogs& dialogs, QString folder,
+                           Describe describe, QObject* parent)
     : QObject(parent), editor_(editor), dialogs_(dialogs), folder_(std::move(folder)),
       describe_(std::move(describe)), quiet_(new QTimer(this)), longest_(new QTimer(this)),
       slicer_(new QTimer(this)) {
@@ -213,7 +213,7 @@ bool RecoveryCopy::writing() const {
 void RecoveryCopy::notesReplaced() {
     disconnect(contents_);
     disconnect(modification_);
-    QTextDocument* notes = editor_.document();
+    const QTextDocument* notes = &editor_.notes();
     contents_ = connect(notes, &QTextDocument::contentsChange, this,
                         [this](int p, int r, int a) { contentsChange(p, r, a); });
     modification_ = connect(notes, &QTextDocument::modificationChanged, this,
@@ -229,7 +229,7 @@ void RecoveryCopy::notesReplaced() {
 }
 
 bool RecoveryCopy::needsCopy() const {
-    return !discarded_ && editor_.document()->isModified();
+    return !discarded_ && editor_.notes().isModified();
 }
 
 void RecoveryCopy::contentsChange(int position, int removed, int added) {
@@ -272,7 +272,7 @@ void RecoveryCopy::startWrite() {
 void RecoveryCopy::slice() {
     // One write at a time; changes made meanwhile go into the next.
     if (thread_.joinable()) return;
-    if (!writer_) writer_ = std::make_unique<rtf::IncrementalWriter>(*editor_.document());
+    if (!writer_) writer_ = std::make_unique<rtf::IncrementalWriter>(editor_.notes());
     if (!writer_->writeSome(QDeadlineTimer(SliceMs))) return;
     slicer_->stop();
     launch();
@@ -329,7 +329,7 @@ bool RecoveryCopy::writeNow() {
     if (!needsCopy()) return true;
     if (editor_.isLoading()) return !pending_;
     if (!pending_ && written_) return true;
-    if (!writer_) writer_ = std::make_unique<rtf::IncrementalWriter>(*editor_.document());
+    if (!writer_) writer_ = std::make_unique<rtf::IncrementalWriter>(editor_.notes());
     writer_->writeSome(QDeadlineTimer(QDeadlineTimer::Forever));
     launch();
     waitForWrite();

@@ -95,7 +95,8 @@ public:
     // What the record says of the notes, asked when a copy is written.
     using Describe = std::function<recovery::Record()>;
 
-    RecoveryCopy(NotesEdit& editor, Dialogs& dialogs, QString folder, Describe describe,
+    // Reads the notes of editor, never changes them.
+    RecoveryCopy(const NotesEdit& editor, Dialogs& dialogs, QString folder, Describe describe,
                  QObject* parent = nullptr);
     ~RecoveryCopy() override;
 
@@ -139,7 +140,7 @@ private:
     bool lock();
     void failed(const QString& reason);
 
-    NotesEdit& editor_;
+    const NotesEdit& editor_;
     Dialogs& dialogs_;
     QString folder_;
     Describe describe_;
