@@ -290,7 +290,7 @@ void NotesEdit::insertFromMimeData(const QMimeData* source) {
 }
 
 void NotesEdit::pasteInSteps(const QString& text) {
-    {
+    try {
         const QScopedValueRollback pasting(pasting_, true);
         const QScopedValueRollback percent(pastedPercent_, -1);
         QElapsedTimer clock, sincePaint;
@@ -315,19 +315,25 @@ void NotesEdit::pasteInSteps(const QString& text) {
             if (end < text.size() &&
                 ((text[end - 1] == u'\r' && text[end] == u'\n') || text[end - 1].isHighSurrogate()))
                 ++end;
-            if (at == 0)
-                block.beginEditBlock();
-            else
-                block.joinPreviousEditBlock();
-            const struct End {
-                QTextCursor& cursor;
-                ~End() { cursor.endEditBlock(); }
-            } endBlock{block};
-            block.insertFragment(QTextDocumentFragment::fromPlainText(text.mid(at, end - at)));
+            {
+                // One undo step in all, yet each step's block is closed before events run: while
+                // a block is open the notes tell neither their layout nor anyone following their
+                // changes (the recovery copy) of the text already in them.
+                if (at == 0)
+                    block.beginEditBlock();
+                else
+                    block.joinPreviousEditBlock();
+                const struct End {
+                    QTextCursor& cursor;
+                    ~End() { cursor.endEditBlock(); }
+                } endBlock{block};
+                block.insertFragment(QTextDocumentFragment::fromPlainText(text.mid(at, end - at)));
+            }
             at = end;
             if (at < text.size() && clock.nsecsElapsed() > QuietNs &&
                 sincePaint.nsecsElapsed() > PaintNs) {
-                // Long enough to be noticed: say how far it is and paint; keys and clicks wait.
+                // Long enough to be noticed: say how far it is and paint; keys and clicks wait,
+                // timers run (and find isPasting()).
                 pastedPercent_ = std::min<int>(99, int(at * 100 / text.size()));
                 emit loadProgressed();
                 QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -335,6 +341,10 @@ void NotesEdit::pasteInSteps(const QString& text) {
             }
         }
         setTextCursor(block);
+    } catch (...) {
+        // Whoever waits for the paste's end (the recovery copy) is told of it all the same.
+        emit loadProgressed();
+        throw;
     }
     emit loadProgressed();
     caretMoved();

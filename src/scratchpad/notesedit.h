@@ -51,7 +51,12 @@ public:
     // Appends what a load has left, painting the window (user input waits) and telling of its
     // progress when that takes more than a moment; the notes are then whole.
     void finishLoading();
-    // How much of a big paste is in, in percent (0 to 99), while it goes on; else -1.
+    // Whether a big paste is going in, in steps between which the event loop runs (timers
+    // too): the notes then hold part of it. Its end is told by loadProgressed, when the notes
+    // hold all of it.
+    bool isPasting() const { return pasting_; }
+    // How much of a big paste is in, in percent (0 to 99), while it goes on and once it has
+    // told of its progress; else -1.
     int pastedPercent() const { return pastedPercent_; }
     // The editor holding the whole note: what commands that read all of it or change it use.
     NotesEdit& whole();
@@ -66,7 +71,7 @@ public:
     QRect caretRect() const;
 
 signals:
-    // A load or a big paste went a step on, or ended.
+    // A load or a big paste went a step on, or ended (also when it failed).
     void loadProgressed();
     // A load could not go on (no memory left for the rest): the notes hold part of the file.
     void loadAbandoned();
