@@ -2,14 +2,15 @@
 
 #include "rtf/rtf.h"
 #include "scratchpad/bignotes.h"
-#include "scratchpad/editing.h"
 #include "scratchpad/noteslayout.h"
+#include "scratchpad/paste.h"
+#include "scratchpad/textcontrolhooks.h"
+#include "scratchpad/wholenote.h"
 #include "widgets/guard.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
-#include <QMetaMethod>
 #include <QMimeData>
 #include <QPointer>
 #include <QScopedValueRollback>
@@ -72,19 +73,9 @@ NotesEdit::NotesEdit(QWidget* parent) : QTextEdit(parent), loadTimer_(new QTimer
     // Qt's editor keeps its caret in view and repaints it where its paragraph's own layout puts
     // it; in a paragraph laid out in pieces that layout holds no lines, and the editor would
     // take the paragraph's top for the caret. Its request to be shown comes here instead.
-    for (QObject* child : children()) {
-        const QMetaObject* meta = child->metaObject();
-        const int request = meta->indexOfSignal("visibilityRequest(QRectF)");
-        const int update = meta->indexOfSignal("updateRequest(QRectF)");
-        if (request < 0 || update < 0) continue;
-        QObject::disconnect(child, meta->method(request), nullptr, QMetaMethod());
-        const QMetaObject* own = metaObject();
-        QObject::connect(child, meta->method(request), this,
-                         own->method(own->indexOfSlot("makeVisible(QRectF)")));
-        QObject::connect(child, meta->method(update), this,
-                         own->method(own->indexOfSlot("repaintCaret()")));
-        break;
-    }
+    new TextControlHooks(
+        *this, [this](const QRectF& rect) { makeVisible(rect); },
+        [this](const QRectF&) { repaintCaret(); });
 }
 
 NotesEdit::~NotesEdit() = default;
@@ -299,7 +290,7 @@ void NotesEdit::insertFromMimeData(const QMimeData* source) {
 }
 
 void NotesEdit::pasteInSteps(const QString& text) {
-    {
+    try {
         const QScopedValueRollback pasting(pasting_, true);
         const QScopedValueRollback percent(pastedPercent_, -1);
         QElapsedTimer clock, sincePaint;
@@ -324,19 +315,25 @@ void NotesEdit::pasteInSteps(const QString& text) {
             if (end < text.size() &&
                 ((text[end - 1] == u'\r' && text[end] == u'\n') || text[end - 1].isHighSurrogate()))
                 ++end;
-            if (at == 0)
-                block.beginEditBlock();
-            else
-                block.joinPreviousEditBlock();
-            const struct End {
-                QTextCursor& cursor;
-                ~End() { cursor.endEditBlock(); }
-            } endBlock{block};
-            block.insertFragment(QTextDocumentFragment::fromPlainText(text.mid(at, end - at)));
+            {
+                // One undo step in all, yet each step's block is closed before events run: while
+                // a block is open the notes tell neither their layout nor anyone following their
+                // changes (the recovery copy) of the text already in them.
+                if (at == 0)
+                    block.beginEditBlock();
+                else
+                    block.joinPreviousEditBlock();
+                const struct End {
+                    QTextCursor& cursor;
+                    ~End() { cursor.endEditBlock(); }
+                } endBlock{block};
+                block.insertFragment(QTextDocumentFragment::fromPlainText(text.mid(at, end - at)));
+            }
             at = end;
             if (at < text.size() && clock.nsecsElapsed() > QuietNs &&
                 sincePaint.nsecsElapsed() > PaintNs) {
-                // Long enough to be noticed: say how far it is and paint; keys and clicks wait.
+                // Long enough to be noticed: say how far it is and paint; keys and clicks wait,
+                // timers run (and find isPasting()).
                 pastedPercent_ = std::min<int>(99, int(at * 100 / text.size()));
                 emit loadProgressed();
                 QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -344,6 +341,10 @@ void NotesEdit::pasteInSteps(const QString& text) {
             }
         }
         setTextCursor(block);
+    } catch (...) {
+        // Whoever waits for the paste's end (the recovery copy) is told of it all the same.
+        emit loadProgressed();
+        throw;
     }
     emit loadProgressed();
     caretMoved();

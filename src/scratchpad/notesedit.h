@@ -51,10 +51,18 @@ public:
     // Appends what a load has left, painting the window (user input waits) and telling of its
     // progress when that takes more than a moment; the notes are then whole.
     void finishLoading();
-    // How much of a big paste is in, in percent (0 to 99), while it goes on; else -1.
+    // Whether a big paste is going in, in steps between which the event loop runs (timers
+    // too): the notes then hold part of it. Its end is told by loadProgressed, when the notes
+    // hold all of it.
+    bool isPasting() const { return pasting_; }
+    // How much of a big paste is in, in percent (0 to 99), while it goes on and once it has
+    // told of its progress; else -1.
     int pastedPercent() const { return pastedPercent_; }
     // The editor holding the whole note: what commands that read all of it or change it use.
     NotesEdit& whole();
+    // The notes as they are, to be read only: for those that look at them and must never change
+    // them (the recovery copy).
+    const QTextDocument& notes() const { return *document(); }
 
     // Shows notes, given the notes' layout if they have none.
     void setNotes(QTextDocument* notes);
@@ -63,7 +71,7 @@ public:
     QRect caretRect() const;
 
 signals:
-    // A load or a big paste went a step on, or ended.
+    // A load or a big paste went a step on, or ended (also when it failed).
     void loadProgressed();
     // A load could not go on (no memory left for the rest): the notes hold part of the file.
     void loadAbandoned();
@@ -80,12 +88,11 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
-private slots:
-    // In place of Qt's: brings rect, or the caret in a very long paragraph, into view.
+private:
+    // In place of Qt's (TextControlHooks): brings rect, or the caret in a very long paragraph,
+    // into view.
     void makeVisible(const QRectF& rect);
     void repaintCaret();
-
-private:
     // Appends the rest of the file being loaded for about this long at most.
     void append(qint64 nanoseconds);
     void endLoading();

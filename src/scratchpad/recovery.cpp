@@ -22,6 +22,7 @@
 #include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace recovery {
 
@@ -170,8 +171,8 @@ std::optional<QString> makeFolder(const QString& folder) {
 
 } // namespace
 
-RecoveryCopy::RecoveryCopy(NotesEdit& editor, Dialogs& dialogs, QString folder, Describe describe,
-                           QObject* parent)
+RecoveryCopy::RecoveryCopy(const NotesEdit& editor, Dialogs& dialogs, QString folder,
+                           Describe describe, QObject* parent)
     : QObject(parent), editor_(editor), dialogs_(dialogs), folder_(std::move(folder)),
       describe_(std::move(describe)), quiet_(new QTimer(this)), longest_(new QTimer(this)),
       slicer_(new QTimer(this)) {
@@ -188,8 +189,14 @@ RecoveryCopy::RecoveryCopy(NotesEdit& editor, Dialogs& dialogs, QString folder, 
     connect(slicer_, &QTimer::timeout, this, guard(dialogs_, [this] { slice(); }));
     connect(&editor_, &NotesEdit::notesReplaced, this, [this] { notesReplaced(); });
     connect(&editor_, &NotesEdit::loadProgressed, this, [this] {
-        // A note changed while it loaded gets its copy once it is whole.
-        if (!editor_.isLoading() && needsCopy()) contentsChange(0, 0, 0);
+        if (editor_.isLoading() || editor_.isPasting()) return;
+        // The program is ending: the copy is written before the event loop runs again.
+        if (std::exchange(endAfterPaste_, false)) {
+            guarded(dialogs_, [this] { writeNow(); });
+            return;
+        }
+        // A note changed while it loaded or took a paste gets its copy once it is whole.
+        if (needsCopy()) contentsChange(0, 0, 0);
     });
     notesReplaced();
 }
@@ -213,7 +220,7 @@ bool RecoveryCopy::writing() const {
 void RecoveryCopy::notesReplaced() {
     disconnect(contents_);
     disconnect(modification_);
-    QTextDocument* notes = editor_.document();
+    const QTextDocument* notes = &editor_.notes();
     contents_ = connect(notes, &QTextDocument::contentsChange, this,
                         [this](int p, int r, int a) { contentsChange(p, r, a); });
     modification_ = connect(notes, &QTextDocument::modificationChanged, this,
@@ -229,7 +236,7 @@ void RecoveryCopy::notesReplaced() {
 }
 
 bool RecoveryCopy::needsCopy() const {
-    return !discarded_ && editor_.document()->isModified();
+    return !discarded_ && editor_.notes().isModified();
 }
 
 void RecoveryCopy::contentsChange(int position, int removed, int added) {
@@ -261,7 +268,8 @@ void RecoveryCopy::modificationChanged(bool modified) {
 void RecoveryCopy::startWrite() {
     quiet_->stop();
     longest_->stop();
-    if (!pending_ || editor_.isLoading()) return;
+    // Started again once the note is whole.
+    if (!pending_ || editor_.isLoading() || editor_.isPasting()) return;
     if (!needsCopy()) {
         pending_ = false;
         return;
@@ -272,7 +280,10 @@ void RecoveryCopy::startWrite() {
 void RecoveryCopy::slice() {
     // One write at a time; changes made meanwhile go into the next.
     if (thread_.joinable()) return;
-    if (!writer_) writer_ = std::make_unique<rtf::IncrementalWriter>(*editor_.document());
+    // Begun before a paste: the writer follows the paste's changes, and the write starts again
+    // once it has ended.
+    if (editor_.isPasting()) return slicer_->stop();
+    if (!writer_) writer_ = std::make_unique<rtf::IncrementalWriter>(editor_.notes());
     if (!writer_->writeSome(QDeadlineTimer(SliceMs))) return;
     slicer_->stop();
     launch();
@@ -328,8 +339,18 @@ bool RecoveryCopy::writeNow() {
     longest_->stop();
     if (!needsCopy()) return true;
     if (editor_.isLoading()) return !pending_;
+    if (editor_.isPasting()) {
+        // Asked from the events that a paste lets run between its steps (a signal that ends
+        // the program): the notes hold part of the paste, and a copy of them would be notes the
+        // user never had. The paste runs to its end before control goes back to the event loop,
+        // and so before the program can leave it; at that end (loadProgressed) the copy is
+        // written whole, at once: the notes are safe before the program can end, and a session
+        // that ends need not wait for them.
+        endAfterPaste_ = true;
+        return true;
+    }
     if (!pending_ && written_) return true;
-    if (!writer_) writer_ = std::make_unique<rtf::IncrementalWriter>(*editor_.document());
+    if (!writer_) writer_ = std::make_unique<rtf::IncrementalWriter>(editor_.notes());
     writer_->writeSome(QDeadlineTimer(QDeadlineTimer::Forever));
     launch();
     waitForWrite();

@@ -82,8 +82,8 @@ QString recoverQuestion(const Record& record);
 // Keeps the notes' recovery copy up to date. The copy is written about two seconds after the
 // last change, and at least every thirty seconds while changes go on; it is removed as soon as
 // the notes are unmodified again, and when the program ends with no unsaved changes or with
-// them given up (discard()). Notes that were never changed get no copy; a load in progress gets
-// none until the note is whole.
+// them given up (discard()). Notes that were never changed get no copy; a load or a paste in
+// progress gets none until the note is whole.
 //
 // Writing does not stop the user: each paragraph's RTF is kept (rtf::IncrementalWriter) and made
 // again, a slice at a time while the event loop is idle, only when it changed; the file is then
@@ -95,7 +95,8 @@ public:
     // What the record says of the notes, asked when a copy is written.
     using Describe = std::function<recovery::Record()>;
 
-    RecoveryCopy(NotesEdit& editor, Dialogs& dialogs, QString folder, Describe describe,
+    // Reads the notes of editor, never changes them.
+    RecoveryCopy(const NotesEdit& editor, Dialogs& dialogs, QString folder, Describe describe,
                  QObject* parent = nullptr);
     ~RecoveryCopy() override;
 
@@ -112,7 +113,9 @@ public:
     void startWrite();
     // Brings the copy up to date now and waits until it is on disk (the program is about to
     // end: a failure goes to the standard error, not to a dialog). Returns whether the notes
-    // are safe: a copy holds them, or they need none.
+    // are safe: a copy holds them, or they need none. Asked while a paste goes on, it writes
+    // the copy as soon as the paste has ended, before the event loop runs again, and returns
+    // true: the program cannot end before that.
     bool writeNow();
     // Waits for a write in progress on its thread, and takes its result.
     void waitForWrite();
@@ -139,7 +142,7 @@ private:
     bool lock();
     void failed(const QString& reason);
 
-    NotesEdit& editor_;
+    const NotesEdit& editor_;
     Dialogs& dialogs_;
     QString folder_;
     Describe describe_;
@@ -155,6 +158,7 @@ private:
     bool discarded_ = false;
     bool reported_ = false;
     bool ending_ = false;
+    bool endAfterPaste_ = false; // writeNow() was asked while a paste went on
 
     std::thread thread_;
     struct Job;

@@ -1,16 +1,19 @@
 // The recovery copy without the window: its life beside the document's commands, what it holds,
-// the copies a start finds, and a folder that cannot be written. Everything lives in a fresh
-// temporary directory that stands for $XDG_STATE_HOME.
+// also while a big paste goes on, the copies a start finds, and a folder that cannot be written.
+// Everything lives in a fresh temporary directory that stands for $XDG_STATE_HOME.
 #include "common/filesave.h"
 #include "rtf/rtf.h"
+#include "scratchpad/bignotes.h"
 #include "scratchpad/document.h"
 #include "scratchpad/notesedit.h"
 #include "scratchpad/recovery.h"
 #include "tests/support/scripteddialogs.h"
 #include "widgets/dialogs.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLockFile>
 #include <QProcess>
 #include <QSysInfo>
@@ -20,11 +23,15 @@
 #include <QTextDocument>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <functional>
+#include <ostream>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -193,6 +200,113 @@ TEST_F(RecoveryTest, ALoadInProgressIsCopiedOnlyWhenWhole) {
     EXPECT_GE(back.blockCount(), 20000);
     EXPECT_EQ(back.toPlainText(), editor.toPlainText());
 }
+
+// What a big paste meets: the timers' write, or an end of the program (writeNow), asked whenever
+// the paste lets events run; with or without a copy of the notes before it.
+struct MidPaste {
+    const char* name;
+    bool copiedBefore;
+    bool endAsked;
+};
+
+void PrintTo(const MidPaste& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class BigPasteTest : public RecoveryTest, public testing::WithParamInterface<MidPaste> {};
+
+// A copy written while a big paste goes on is always a whole version of the notes: as they were
+// before the paste or with all of it, never with part of it. The timers' write waits for the
+// paste's end; an end asked for meanwhile writes the whole note as soon as the paste has ended,
+// before any event. The paste is one undo step.
+TEST_P(BigPasteTest, TheCopyHoldsTheNotesBeforeOrAfterThePasteNeverPartOfIt) {
+    const MidPaste& c = GetParam();
+    type(QStringLiteral("notes typed before the paste"));
+    if (c.copiedBefore) {
+        copyNow();
+        ASSERT_TRUE(recovery.hasCopy());
+    }
+    const QString textBefore = editor.toPlainText();
+    const QByteArray before = rtf::writeRtf(editor.notes());
+
+    // The length of the notes as their changes tell it.
+    int toldLength = editor.notes().characterCount();
+    // However fast the machine, each step of the paste takes long enough to be told of.
+    bool first = true;
+    QObject::connect(editor.document(), &QTextDocument::contentsChange, &editor,
+                     [&](int, int removed, int added) {
+                         toldLength += added - removed;
+                         if (!editor.isPasting()) return;
+                         const qint64 wait = (std::exchange(first, false) ? bignotes::QuietNs : 0) +
+                                             bignotes::PaintNs + 1'000'000;
+                         std::this_thread::sleep_for(std::chrono::nanoseconds(wait));
+                     });
+    int midPaste = 0;
+    QList<QByteArray> copies; // the copy on disk at each step, where it changed
+    QObject::connect(&editor, &NotesEdit::loadProgressed, &editor, [&] {
+        if (editor.pastedPercent() < 0) return;
+        ++midPaste;
+        EXPECT_TRUE(editor.isPasting());
+        EXPECT_EQ(editor.notes().characterCount(), toldLength)
+            << "the events run with text in the notes that no change told of";
+        if (c.endAsked)
+            EXPECT_TRUE(recovery.writeNow()) << "safe once the paste ends, before the event loop";
+        else
+            recovery.startWrite();
+        // The timers run, and a write that starts is let finish.
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !recovery.writing(); }, 60000));
+        recovery.waitForWrite();
+        const QByteArray copy = readAll(recovery.copyPath());
+        if (copies.isEmpty() || copies.back() != copy) copies.append(copy);
+    });
+    const QString text =
+        (QString(99, u'p') + u'\n').repeated((bignotes::PastedAtOnce + bignotes::PasteStep) / 100);
+    QGuiApplication::clipboard()->setText(text);
+    editor.moveCursor(QTextCursor::End);
+    editor.paste();
+    // Nothing has run since the paste ended.
+    const QByteArray atTheEnd = readAll(recovery.copyPath());
+    ASSERT_GT(midPaste, 0) << "the paste never told of its progress";
+    EXPECT_FALSE(editor.isPasting());
+    ASSERT_EQ(editor.toPlainText(), textBefore + text);
+    const QByteArray after = rtf::writeRtf(editor.notes());
+
+    // Which version of the notes a copy holds.
+    const auto version = [&](const QByteArray& copy) -> std::string {
+        if (copy.isEmpty()) return "none";
+        QTextDocument back;
+        rtf::readRtf(copy, back);
+        const QByteArray notes = rtf::writeRtf(back);
+        return notes == before ? "before" : notes == after ? "after" : "part of the paste";
+    };
+    const std::string copiedBefore = c.copiedBefore ? "before" : "none";
+    for (const QByteArray& copy : copies)
+        EXPECT_EQ(version(copy), copiedBefore) << "written during the paste";
+    if (c.endAsked) {
+        EXPECT_EQ(version(atTheEnd), "after") << "written as the paste ended";
+        EXPECT_FALSE(recovery.pending());
+    } else {
+        EXPECT_EQ(version(atTheEnd), copiedBefore) << "the timers wait for the paste's end";
+        EXPECT_TRUE(recovery.pending());
+        // The timers' write follows, as after any change.
+        EXPECT_TRUE(
+            QTest::qWaitFor([this] { return !recovery.pending() && !recovery.writing(); }, 60000));
+        recovery.waitForWrite();
+        EXPECT_EQ(version(readAll(recovery.copyPath())), "after");
+    }
+
+    editor.undo();
+    EXPECT_EQ(editor.toPlainText(), textBefore) << "one undo takes all of the paste back";
+}
+
+INSTANTIATE_TEST_SUITE_P(Recovery, BigPasteTest,
+                         testing::Values(MidPaste{"TimersWithoutACopy", false, false},
+                                         MidPaste{"TimersOverACopy", true, false},
+                                         MidPaste{"EndWithoutACopy", false, true},
+                                         MidPaste{"EndOverACopy", true, true}),
+                         [](const testing::TestParamInfo<MidPaste>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // A folder that cannot be made is told once, not at every write; the notes stay as they are
 // and a later write that works makes the copy.
