@@ -85,7 +85,7 @@ CalculatorPanel::~CalculatorPanel() = default;
 
 void CalculatorPanel::buildKeys() {
     // In focus order: "=", "+/-", "sqrt", "CE", "Back", "1/x", then the memory keys.
-    static const PushKey PushKeys[] = {
+    static const PushKey pushKeys[] = {
         {&CalculatorPanel::equal, "=", 181, 185, 25, "Times New Roman", 13, clBlue, nullptr,
          &CalculatorPanel::equalClick, "Equals"},
         {&CalculatorPanel::negate, "+/-", 90, 186, 25, "MS Sans Serif", 13, clBlack, nullptr,
@@ -114,7 +114,7 @@ void CalculatorPanel::buildKeys() {
          "Subtract Memory from Display", &CalculatorPanel::mminusClick},
     };
     // The seventeen calculator speed buttons, GroupIndex 6 on the window.
-    static const SpeedKey SpeedKeys[] = {
+    static const SpeedKey speedKeys[] = {
         {&CalculatorPanel::seven, "seven", "7", 61, 96, 25, clBlack, nullptr,
          &CalculatorPanel::sevenClick},
         {&CalculatorPanel::eight, "eight", "8", 90, 96, 25, clBlack, nullptr,
@@ -168,7 +168,7 @@ void CalculatorPanel::buildKeys() {
     palette.setColor(QPalette::WindowText, clRed);
     display->setPalette(palette);
 
-    for (const PushKey& key : PushKeys) {
+    for (const PushKey& key : pushKeys) {
         auto* button = new QPushButton(QString::fromLatin1(key.caption), this);
         button->setObjectName(QString::fromLatin1(key.caption));
         button->setGeometry(key.left, key.top, key.width, 25);
@@ -187,7 +187,7 @@ void CalculatorPanel::buildKeys() {
     equal->setObjectName(QStringLiteral("equal"));
     installEventHook(equal, [this](QEvent* event) { return equalEvent(event); });
 
-    for (const SpeedKey& key : SpeedKeys) {
+    for (const SpeedKey& key : speedKeys) {
         auto* button = new TSpeedButton(QString::fromLatin1(key.caption), this);
         button->setObjectName(QString::fromLatin1(key.name));
         button->setGeometry(key.left, key.top, key.width, 25);
@@ -216,7 +216,7 @@ void CalculatorPanel::buildKeys() {
 
 void CalculatorPanel::addMenuItems(QMenu& menu, MenuKeyRouter& keys) {
     Edit1 = &menu;
-    static const MenuItem<CalculatorPanel> Items[] = {
+    static const MenuItem<CalculatorPanel> items[] = {
         {&CalculatorPanel::Edit1,
          &CalculatorPanel::Copym,
          "Copym",
@@ -230,7 +230,7 @@ void CalculatorPanel::addMenuItems(QMenu& menu, MenuKeyRouter& keys) {
          {},
          &CalculatorPanel::PastemClick},
     };
-    ::addMenuItems<CalculatorPanel>(*this, Items, dialogs_, keys);
+    ::addMenuItems<CalculatorPanel>(*this, items, dialogs_, keys);
 }
 
 QList<QWidget*> CalculatorPanel::focusOrder() const {

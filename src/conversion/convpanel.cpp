@@ -42,7 +42,7 @@ ConversionPanel::~ConversionPanel() = default;
 
 void ConversionPanel::buildBoxes() {
     // Indexed by conversion group number - 1.
-    static const ConversionBox ConversionBoxes[] = {
+    static const ConversionBox conversionBoxes[] = {
         {&ConversionPanel::grplinear, 214, 6, 81, 141, 65},
         {&ConversionPanel::grparea, 300, 4, 101, 141, 85},
         {&ConversionPanel::grpvolume, 407, 4, 101, 97, 85},
@@ -55,7 +55,7 @@ void ConversionPanel::buildBoxes() {
 #name, &ConversionPanel::name, &ConversionPanel::name##MouseDown,                          \
             &ConversionPanel::name##Click, left, top, height                                       \
     }
-    static const ConversionButton ConversionButtons[] = {
+    static const ConversionButton conversionButtons[] = {
         ZARVEL_BUTTON(incm, 8, 20, 17),   ZARVEL_BUTTON(ftm, 8, 43, 17),
         ZARVEL_BUTTON(ydm, 8, 68, 17),    ZARVEL_BUTTON(mikm, 8, 92, 17),
         ZARVEL_BUTTON(fc, 7, 117, 17),    ZARVEL_BUTTON(sqin, 9, 18, 17),
@@ -70,16 +70,16 @@ void ConversionPanel::buildBoxes() {
     };
 #undef ZARVEL_BUTTON
 
-    for (const ConversionBox& box : ConversionBoxes) {
-        const auto& group = ConversionGroups[&box - ConversionBoxes];
+    for (const ConversionBox& box : conversionBoxes) {
+        const auto& group = ConversionGroups[&box - conversionBoxes];
         auto* groupBox = new QGroupBox(QString::fromUtf8(group.caption), this);
         groupBox->setObjectName(QString::fromUtf8(group.name));
         groupBox->setGeometry(box.left, box.top, box.width, box.height);
         this->*box.field = groupBox;
     }
-    for (const ConversionButton& entry : ConversionButtons) {
+    for (const ConversionButton& entry : conversionButtons) {
         const Conversion* row = findConversion(entry.name);
-        const ConversionBox& box = ConversionBoxes[row->group - 1];
+        const ConversionBox& box = conversionBoxes[row->group - 1];
         auto* button = new TSpeedButton(QString::fromUtf8(row->caption), this->*box.field);
         button->setObjectName(QString::fromUtf8(row->name));
         button->setGeometry(entry.left, entry.top, box.buttonWidth, entry.height);
@@ -101,10 +101,10 @@ void ConversionPanel::buildBoxes() {
     // The stand-in for the layout's face cuts the longest captions at the layout's size; one
     // smaller size for all keeps the buttons alike.
     std::vector<std::pair<QString, int>> captions;
-    for (const ConversionButton& entry : ConversionButtons)
+    for (const ConversionButton& entry : conversionButtons)
         captions.emplace_back((this->*entry.field)->caption(), captionRoom(this->*entry.field));
     const QFont captionFont = fitted(faceFont("Times New Roman", 12), captions);
-    for (const ConversionButton& entry : ConversionButtons)
+    for (const ConversionButton& entry : conversionButtons)
         (this->*entry.field)->setFont(captionFont);
 
     convtimer = new TTimer(this);

@@ -95,7 +95,7 @@ void ScratchpadPane::layoutEditorGroup() {
 }
 
 void ScratchpadPane::buildToolPanel() {
-    static const FormattingTool FormattingTools[] = {
+    static const FormattingTool formattingTools[] = {
         {&ScratchpadPane::boldbut, "boldbut", 6, "B", Picture::None, "Bold", 1,
          &ScratchpadPane::boldbutClick},
         {&ScratchpadPane::italicbut, "italicbut", 32, "I", Picture::None, "Italic", 2,
@@ -112,7 +112,7 @@ void ScratchpadPane::buildToolPanel() {
          "Right Justify", 5, &ScratchpadPane::justifybutClick},
     };
     // Black is the fixed black, never the automatic text colour.
-    static const ColourItem ColourItems[] = {
+    static const ColourItem colourItems[] = {
         {&ScratchpadPane::Red1, "Red1", "Red", &ScratchpadPane::Red1Click, qRgb(255, 0, 0)},
         {&ScratchpadPane::Green1, "Green1", "Green", &ScratchpadPane::Green1Click, qRgb(0, 128, 0)},
         {&ScratchpadPane::Lime1, "Lime1", "Lime", &ScratchpadPane::Lime1Click, qRgb(0, 255, 0)},
@@ -127,7 +127,7 @@ void ScratchpadPane::buildToolPanel() {
     panel->setObjectName(QStringLiteral("editpanel"));
     panel->setGeometry(6, 282, 289, 37);
     panel->setFrameStyle(QFrame::WinPanel | QFrame::Raised);
-    for (const FormattingTool& tool : FormattingTools) {
+    for (const FormattingTool& tool : formattingTools) {
         auto* button = new TSpeedButton(panel);
         button->setObjectName(QString::fromLatin1(tool.name));
         button->setGeometry(tool.left, 6, 25, 25);
@@ -199,7 +199,7 @@ void ScratchpadPane::buildToolPanel() {
 
     colorpop = new QMenu(this);
     colorpop->setObjectName(QStringLiteral("colorpop"));
-    for (const ColourItem& colour : ColourItems) {
+    for (const ColourItem& colour : colourItems) {
         QAction* item = colorpop->addAction(QString::fromLatin1(colour.caption));
         item->setObjectName(QString::fromLatin1(colour.name));
         // The item's colour goes with it to its handler.
@@ -273,7 +273,7 @@ void ScratchpadPane::addMenuItems(QMenu& file, QMenu& edit, MenuKeyRouter& keys)
     EditEditor1 = &edit;
     using P = ScratchpadPane;
     // The File menu but Exit, the "Edit (Scratchpad)" menu and the editor's pop-up menu.
-    static const MenuItem<ScratchpadPane> Items[] = {
+    static const MenuItem<ScratchpadPane> items[] = {
         {&P::File1, &P::opene, "opene", "&Open...", Qt::CTRL | Qt::Key_O, &P::openeClick},
         {&P::File1, &P::savee, "savee", "&Save", Qt::CTRL | Qt::Key_S, &P::saveeClick},
         {&P::File1, &P::savease, "savease", "Save &As...", {}, &P::saveaseClick},
@@ -300,7 +300,7 @@ void ScratchpadPane::addMenuItems(QMenu& file, QMenu& edit, MenuKeyRouter& keys)
     };
     // The menu's OnClick sets its items' state as it does when the menu opens, so that a key
     // finds them as a click would.
-    ::addMenuItems<ScratchpadPane>(*this, Items, dialogs_, keys,
+    ::addMenuItems<ScratchpadPane>(*this, items, dialogs_, keys,
                                    [this](QMenu* menu) -> std::function<void()> {
                                        if (menu != EditEditor1) return {};
                                        return [this] { EditEditor1Click(EditEditor1); };

@@ -84,7 +84,7 @@ void TForm1::buildMenus() {
     calculator_->addMenuItems(*Edit1, *menuKeys_);
     scratchpad_->addMenuItems(*File1, *EditEditor1, *menuKeys_);
     // Exit ends the File menu, after the Scratchpad's items.
-    static const MenuItem<TForm1> Items[] = {
+    static const MenuItem<TForm1> items[] = {
         {&TForm1::File1, &TForm1::exite, "exite", "E&xit", {}, &TForm1::exiteClick},
         {&TForm1::Options1,
          &TForm1::calcfocus,
@@ -110,7 +110,7 @@ void TForm1::buildMenus() {
         {&TForm1::Options1, &TForm1::Help1, "Help1", "&Help", Qt::Key_F1, &TForm1::Help1Click},
         {&TForm1::Options1, &TForm1::About1, "About1", "&About...", {}, &TForm1::About1Click},
     };
-    ::addMenuItems<TForm1>(*this, Items, dialogs_, *menuKeys_);
+    ::addMenuItems<TForm1>(*this, items, dialogs_, *menuKeys_);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
