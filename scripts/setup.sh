@@ -6,6 +6,10 @@ set -euo pipefail
 # poppler-utils: the printing tests read the printed PDFs back with pdftotext and pdfinfo.
 packages=(cmake g++ make pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev libgtest-dev fonts-liberation locales
     poppler-utils
+    # The translations: lupdate and lrelease with their CMake functions, Qt's own translations,
+    # and a face for Chinese, Japanese and Korean so that the check of their captions measures
+    # real glyphs.
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n fonts-wqy-microhei
     # The installation's checks and the Debian package: desktop entry and AppStream validators,
     # dpkg-shlibdeps for the package's dependencies, file for CPack and the icon sizes, lintian
     # for the package's check against Debian's policy.

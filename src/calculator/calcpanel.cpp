@@ -76,7 +76,7 @@ QChar typedCharacter(const QKeyEvent& key) {
 CalculatorPanel::CalculatorPanel(Dialogs& dialogs, QWidget* client)
     : QWidget(client), dialogs_(dialogs) {
     setObjectName(QStringLiteral("calculator"));
-    markPane(this, QStringLiteral("Calculator"));
+    markPane(this, tr("Calculator"));
     buildKeys();
     layout::spanClient(this);
 }
@@ -87,31 +87,31 @@ void CalculatorPanel::buildKeys() {
     // In focus order: "=", "+/-", "sqrt", "CE", "Back", "1/x", then the memory keys.
     static const PushKey pushKeys[] = {
         {&CalculatorPanel::equal, "=", 181, 185, 25, "Times New Roman", 13, clBlue, nullptr,
-         &CalculatorPanel::equalClick, "Equals"},
+         &CalculatorPanel::equalClick, QT_TR_NOOP("Equals")},
         {&CalculatorPanel::negate, "+/-", 90, 186, 25, "MS Sans Serif", 13, clBlack, nullptr,
-         &CalculatorPanel::negateClick, "Sign change"},
-        {&CalculatorPanel::squroot, "sqrt", 181, 96, 25, "Times New Roman", 12, clRed, nullptr,
-         &CalculatorPanel::squrootClick, "Square root"},
-        {&CalculatorPanel::ce, "CE", 126, 60, 37, "Times New Roman", 13, clBlack, nullptr,
-         &CalculatorPanel::ceClick, "Clear entry"},
-        {&CalculatorPanel::back, "Back", 84, 60, 37, "Times New Roman", 13, clBlack, nullptr,
-         &CalculatorPanel::backClick},
-        {&CalculatorPanel::oneover, "1/x", 181, 155, 25, "MS Sans Serif", 13, clRed, nullptr,
-         &CalculatorPanel::oneoverClick, "Reciprocal"},
-        {&CalculatorPanel::mc, "MC", 4, 96, 25, "MS Sans Serif", 13, clGreen, "Clear Memory",
-         &CalculatorPanel::mcClick},
-        {&CalculatorPanel::mr, "MR", 4, 126, 25, "MS Sans Serif", 13, clGreen, "Recall Memory",
-         &CalculatorPanel::mrClick},
-        {&CalculatorPanel::ms, "MS", 4, 156, 25, "MS Sans Serif", 13, clGreen, "Store in Memory",
-         &CalculatorPanel::msClick},
-        {&CalculatorPanel::mplus, "M+", 4, 186, 25, "MS Sans Serif", 13, clGreen,
-         "Add Memory and Display", &CalculatorPanel::mplusClick},
-        {&CalculatorPanel::mmult, "Mx", 32, 126, 25, "MS Sans Serif", 13, clGreen,
-         "Multiply Memory and Display", &CalculatorPanel::mmultClick},
-        {&CalculatorPanel::mdivide, "M/", 32, 156, 25, "MS Sans Serif", 13, clGreen,
-         "Divide Display by Memory", &CalculatorPanel::mdivideClick},
-        {&CalculatorPanel::mminus, "M-", 32, 96, 25, "MS Sans Serif", 13, clGreen,
-         "Subtract Memory from Display", &CalculatorPanel::mminusClick},
+         &CalculatorPanel::negateClick, QT_TR_NOOP("Sign change")},
+        {&CalculatorPanel::squroot, QT_TR_NOOP("sqrt"), 181, 96, 25, "Times New Roman", 12, clRed,
+         nullptr, &CalculatorPanel::squrootClick, QT_TR_NOOP("Square root")},
+        {&CalculatorPanel::ce, QT_TR_NOOP("CE"), 126, 60, 37, "Times New Roman", 13, clBlack,
+         nullptr, &CalculatorPanel::ceClick, QT_TR_NOOP("Clear entry")},
+        {&CalculatorPanel::back, QT_TR_NOOP("Back"), 84, 60, 37, "Times New Roman", 13, clBlack,
+         nullptr, &CalculatorPanel::backClick},
+        {&CalculatorPanel::oneover, QT_TR_NOOP("1/x"), 181, 155, 25, "MS Sans Serif", 13, clRed,
+         nullptr, &CalculatorPanel::oneoverClick, QT_TR_NOOP("Reciprocal")},
+        {&CalculatorPanel::mc, QT_TR_NOOP("MC"), 4, 96, 25, "MS Sans Serif", 13, clGreen,
+         QT_TR_NOOP("Clear Memory"), &CalculatorPanel::mcClick},
+        {&CalculatorPanel::mr, QT_TR_NOOP("MR"), 4, 126, 25, "MS Sans Serif", 13, clGreen,
+         QT_TR_NOOP("Recall Memory"), &CalculatorPanel::mrClick},
+        {&CalculatorPanel::ms, QT_TR_NOOP("MS"), 4, 156, 25, "MS Sans Serif", 13, clGreen,
+         QT_TR_NOOP("Store in Memory"), &CalculatorPanel::msClick},
+        {&CalculatorPanel::mplus, QT_TR_NOOP("M+"), 4, 186, 25, "MS Sans Serif", 13, clGreen,
+         QT_TR_NOOP("Add Memory and Display"), &CalculatorPanel::mplusClick},
+        {&CalculatorPanel::mmult, QT_TR_NOOP("Mx"), 32, 126, 25, "MS Sans Serif", 13, clGreen,
+         QT_TR_NOOP("Multiply Memory and Display"), &CalculatorPanel::mmultClick},
+        {&CalculatorPanel::mdivide, QT_TR_NOOP("M/"), 32, 156, 25, "MS Sans Serif", 13, clGreen,
+         QT_TR_NOOP("Divide Display by Memory"), &CalculatorPanel::mdivideClick},
+        {&CalculatorPanel::mminus, QT_TR_NOOP("M-"), 32, 96, 25, "MS Sans Serif", 13, clGreen,
+         QT_TR_NOOP("Subtract Memory from Display"), &CalculatorPanel::mminusClick},
     };
     // The seventeen calculator speed buttons, GroupIndex 6 on the window.
     static const SpeedKey speedKeys[] = {
@@ -121,7 +121,7 @@ void CalculatorPanel::buildKeys() {
          &CalculatorPanel::eightClick},
         {&CalculatorPanel::nine, "nine", "9", 120, 96, 25, clBlack, nullptr,
          &CalculatorPanel::nineClick},
-        {&CalculatorPanel::plus, "plus", "+", 150, 96, 25, clBlue, "Add",
+        {&CalculatorPanel::plus, "plus", "+", 150, 96, 25, clBlue, QT_TR_NOOP("Add"),
          &CalculatorPanel::plusClick},
         {&CalculatorPanel::four, "four", "4", 60, 126, 25, clBlack, nullptr,
          &CalculatorPanel::fourClick},
@@ -129,9 +129,9 @@ void CalculatorPanel::buildKeys() {
          &CalculatorPanel::fiveClick},
         {&CalculatorPanel::six, "six", "6", 120, 126, 25, clBlack, nullptr,
          &CalculatorPanel::sixClick},
-        {&CalculatorPanel::minus, "minus", "-", 150, 126, 25, clBlue, "Subtract",
+        {&CalculatorPanel::minus, "minus", "-", 150, 126, 25, clBlue, QT_TR_NOOP("Subtract"),
          &CalculatorPanel::minusClick},
-        {&CalculatorPanel::percent, "percent", "%", 181, 125, 25, clRed, "Percent",
+        {&CalculatorPanel::percent, "percent", "%", 181, 125, 25, clRed, QT_TR_NOOP("Percent"),
          &CalculatorPanel::percentClick},
         {&CalculatorPanel::one, "one", "1", 60, 156, 25, clBlack, nullptr,
          &CalculatorPanel::oneClick},
@@ -139,21 +139,21 @@ void CalculatorPanel::buildKeys() {
          &CalculatorPanel::twoClick},
         {&CalculatorPanel::three, "three", "3", 120, 156, 25, clBlack, nullptr,
          &CalculatorPanel::threeClick},
-        {&CalculatorPanel::mult, "mult", "*", 150, 156, 25, clBlue, "Multiply",
+        {&CalculatorPanel::mult, "mult", "*", 150, 156, 25, clBlue, QT_TR_NOOP("Multiply"),
          &CalculatorPanel::multClick},
         {&CalculatorPanel::zero, "zero", "0", 60, 186, 25, clBlack, nullptr,
          &CalculatorPanel::zeroClick},
-        {&CalculatorPanel::dot, "dot", ".", 120, 186, 25, clBlack, "Decimal point",
+        {&CalculatorPanel::dot, "dot", ".", 120, 186, 25, clBlack, QT_TR_NOOP("Decimal point"),
          &CalculatorPanel::dotClick},
-        {&CalculatorPanel::divide, "divide", "/", 150, 186, 25, clBlue, "Divide",
+        {&CalculatorPanel::divide, "divide", "/", 150, 186, 25, clBlue, QT_TR_NOOP("Divide"),
          &CalculatorPanel::divideClick},
-        {&CalculatorPanel::clear, "clear", "Clear", 169, 60, 38, clBlack, nullptr,
+        {&CalculatorPanel::clear, "clear", QT_TR_NOOP("Clear"), 169, 60, 38, clBlack, nullptr,
          &CalculatorPanel::clearClick},
     };
 
     display = new QLabel(QStringLiteral("0"), this);
     display->setObjectName(QStringLiteral("display"));
-    markReadout(display, QStringLiteral("Display"));
+    markReadout(display, tr("Display"));
     display->setGeometry(13, 18, 162, 25);
     display->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // The stand-in for the layout's face is too wide for the longest texts; the narrow face,
@@ -169,16 +169,17 @@ void CalculatorPanel::buildKeys() {
     display->setPalette(palette);
 
     for (const PushKey& key : pushKeys) {
-        auto* button = new QPushButton(QString::fromLatin1(key.caption), this);
+        auto* button = new QPushButton(tr(key.caption), this);
+        // Named by the caption it has in English, whatever the language shown.
         button->setObjectName(QString::fromLatin1(key.caption));
         button->setGeometry(key.left, key.top, key.width, 25);
         button->setFont(faceFont(key.face, key.pixels, true));
         setCaptionColour(button, key.colour);
         // The focused push button takes Enter; the window presses "=" otherwise.
         button->setAutoDefault(true);
-        if (key.hint) button->setToolTip(QString::fromLatin1(key.hint));
+        if (key.hint) button->setToolTip(tr(key.hint));
         if (const char* words = key.words ? key.words : key.hint)
-            button->setAccessibleDescription(QString::fromLatin1(words));
+            button->setAccessibleDescription(tr(words));
         connect(button, &QPushButton::clicked, this,
                 guard(dialogs_, [this, button, h = key.handler] { (this->*h)(button); }));
         this->*key.field = button;
@@ -188,25 +189,25 @@ void CalculatorPanel::buildKeys() {
     installEventHook(equal, [this](QEvent* event) { return equalEvent(event); });
 
     for (const SpeedKey& key : speedKeys) {
-        auto* button = new TSpeedButton(QString::fromLatin1(key.caption), this);
+        auto* button = new TSpeedButton(tr(key.caption), this);
         button->setObjectName(QString::fromLatin1(key.name));
         button->setGeometry(key.left, key.top, key.width, 25);
         button->setFont(faceFont("Times New Roman", 12, true));
         setCaptionColour(button, key.colour);
         button->setGroupIndex(6);
         button->setAllowAllUp(true);
-        if (key.words) button->setAccessibleDescription(QString::fromLatin1(key.words));
+        if (key.words) button->setAccessibleDescription(tr(key.words));
         button->OnClick = [this, h = key.handler](TSpeedButton* b) { (this->*h)(b); };
         this->*key.field = button;
     }
 
-    GroupBox1 = new QGroupBox(QStringLiteral("Memory Contents"), this);
+    GroupBox1 = new QGroupBox(tr("Memory Contents"), this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     GroupBox1->setGeometry(4, 218, 181, 37);
     memlabel = new QLabel(GroupBox1);
     memlabel->setObjectName(QStringLiteral("memlabel"));
     memlabel->setGeometry(8, 16, 153, 17);
-    markReadout(memlabel, QStringLiteral("Memory contents"));
+    markReadout(memlabel, tr("Memory contents"));
 
     buttimer = new TTimer(this);
     buttimer->setObjectName(QStringLiteral("buttimer"));
@@ -220,13 +221,13 @@ void CalculatorPanel::addMenuItems(QMenu& menu, MenuKeyRouter& keys) {
         {&CalculatorPanel::Edit1,
          &CalculatorPanel::Copym,
          "Copym",
-         "&Copy",
+         QT_TR_NOOP("&Copy"),
          {},
          &CalculatorPanel::CopymClick},
         {&CalculatorPanel::Edit1,
          &CalculatorPanel::Pastem,
          "Pastem",
-         "&Paste",
+         QT_TR_NOOP("&Paste"),
          {},
          &CalculatorPanel::PastemClick},
     };

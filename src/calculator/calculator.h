@@ -10,7 +10,7 @@
 // before the throw stays done; the window's guard reports the message.
 class FloatingPointOverflow : public AppError {
 public:
-    FloatingPointOverflow() : AppError("Floating point overflow") {}
+    FloatingPointOverflow() : AppError(QT_TRANSLATE_NOOP("AppError", "Floating point overflow")) {}
 };
 
 // Display text <-> number, independent of the process locale.

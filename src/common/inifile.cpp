@@ -4,6 +4,7 @@
 #include "common/regularfile.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QLockFile>
 #include <QStringDecoder>
@@ -156,11 +157,14 @@ std::optional<QString> lookup(const QString& path, QStringView section, QStringV
 }
 
 IniError unableToWrite(const QString& path) {
-    return IniError(QStringLiteral("Unable to write to %1").arg(path).toStdString());
+    return IniError(
+        QCoreApplication::translate("IniFile", "Unable to write to %1").arg(path).toStdString());
 }
 
 IniError unableToWrite(const QString& path, const QString& reason) {
-    return IniError(QStringLiteral("Unable to write to %1: %2").arg(path, reason).toStdString());
+    return IniError(QCoreApplication::translate("IniFile", "Unable to write to %1: %2")
+                        .arg(path, reason)
+                        .toStdString());
 }
 
 bool isHexDigit(QChar c) {
@@ -201,7 +205,9 @@ void checkNames(QStringView section, QStringView key) {
     const bool keyOk = !key.isEmpty() && key.trimmed() == key && !key.contains(u'=') &&
                        !key.startsWith(u'[') && !key.startsWith(u';') && !holdsLineBreak(key);
     if (!sectionOk || !keyOk)
-        throw IniError("A settings file cannot hold this section or key name");
+        throw IniError(QCoreApplication::translate(
+                           "IniFile", "A settings file cannot hold this section or key name")
+                           .toStdString());
 }
 
 void save(const QString& path, const QByteArray& bytes) {

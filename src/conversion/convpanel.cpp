@@ -33,7 +33,7 @@ struct ConversionButton {
 ConversionPanel::ConversionPanel(ConversionDisplay& display, QWidget* client)
     : QWidget(client), display_(display) {
     setObjectName(QStringLiteral("conversions"));
-    markPane(this, QStringLiteral("Conversions"));
+    markPane(this, tr("Conversions"));
     buildBoxes();
     layout::spanClient(this);
 }
@@ -72,7 +72,7 @@ void ConversionPanel::buildBoxes() {
 
     for (const ConversionBox& box : conversionBoxes) {
         const auto& group = ConversionGroups[&box - conversionBoxes];
-        auto* groupBox = new QGroupBox(QString::fromUtf8(group.caption), this);
+        auto* groupBox = new QGroupBox(tr(group.caption.data()), this);
         groupBox->setObjectName(QString::fromUtf8(group.name));
         groupBox->setGeometry(box.left, box.top, box.width, box.height);
         this->*box.field = groupBox;
@@ -80,16 +80,16 @@ void ConversionPanel::buildBoxes() {
     for (const ConversionButton& entry : conversionButtons) {
         const Conversion* row = findConversion(entry.name);
         const ConversionBox& box = conversionBoxes[row->group - 1];
-        auto* button = new TSpeedButton(QString::fromUtf8(row->caption), this->*box.field);
+        auto* button = new TSpeedButton(tr(row->caption.data()), this->*box.field);
         button->setObjectName(QString::fromUtf8(row->name));
         button->setGeometry(entry.left, entry.top, box.buttonWidth, entry.height);
         setCaptionColour(button, clBlack);
         button->setGroupIndex(7);
         button->setAllowAllUp(true);
-        if (!row->hint.empty()) button->setToolTip(QString::fromUtf8(row->hint));
+        if (!row->hint.empty()) button->setToolTip(tr(row->hint.data()));
         setHintShown(button, false);
         // A left click converts from the SI unit, a right press to it.
-        button->setRightPressAction(QStringLiteral("Convert to SI"));
+        button->setRightPressAction(tr("Convert to SI"));
         button->OnMouseDown = [this, h = entry.mouseDown](TSpeedButton* b, Qt::MouseButton mb,
                                                           Qt::KeyboardModifiers shift, QPoint at) {
             (this->*h)(b, mb, shift, at.x(), at.y());

@@ -3,6 +3,7 @@
 #include "common/filesave.h"
 #include "rtf/builder.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <algorithm>
@@ -23,7 +24,7 @@ ReadResult loadDocument(const QString& path, QTextDocument& doc) {
 namespace {
 
 Error outOfMemory(const QString& path) {
-    return Error(QStringLiteral("Not enough memory to open ") + path);
+    return Error(QCoreApplication::translate("rtf", "Not enough memory to open %1").arg(path));
 }
 
 // The least memory a note takes per byte of its file (window_bench: one paragraph of 200 MB of
@@ -53,13 +54,15 @@ void setLargestFile(qint64 bytes) {
 DocumentLoad::DocumentLoad(const QString& path, QTextDocument& doc) : path_(path) {
     if (const std::optional<FileIdentity> file = identityOf(path);
         file && file->size > largestFile())
-        throw Error(QStringLiteral("%1 is too large to open (%2)")
+        throw Error(QCoreApplication::translate("rtf", "%1 is too large to open (%2)")
                         .arg(path, QLocale::c().formattedDataSize(file->size, 1,
                                                                   QLocale::DataSizeSIFormat)));
     try {
         FileContents file = readRegularFile(path);
-        if (file.state == FileRead::ReadError) throw Error(QStringLiteral("Failed to Load Stream"));
-        if (file.state != FileRead::Read) throw Error(QStringLiteral("Cannot open file ") + path);
+        if (file.state == FileRead::ReadError)
+            throw Error(QCoreApplication::translate("rtf", "Failed to Load Stream"));
+        if (file.state != FileRead::Read)
+            throw Error(QCoreApplication::translate("rtf", "Cannot open file %1").arg(path));
         identity_ = file.identity;
         result_.plainFallback = !detail::startsAsRtf(file.bytes);
         auto parse = std::make_unique<detail::Parse>(file.bytes, detail::Parse::On::Worker);
@@ -91,7 +94,8 @@ double DocumentLoad::progress() const {
 
 FileIdentity saveDocument(const QString& path, const QTextDocument& doc) {
     const auto streamFailure = [&path](const QString& reason) {
-        return Error(QStringLiteral("Failed to Save Stream to %1: %2").arg(path, reason));
+        return Error(QCoreApplication::translate("rtf", "Failed to Save Stream to %1: %2")
+                         .arg(path, reason));
     };
     QByteArray data;
     try {
@@ -102,7 +106,8 @@ FileIdentity saveDocument(const QString& path, const QTextDocument& doc) {
     const SaveResult saved = saveFile(path, data);
     if (!saved.failure) return saved.written;
     if (saved.failure->step == SaveFailure::Create)
-        throw Error(QStringLiteral("Cannot create file %1: %2").arg(path, saved.failure->reason));
+        throw Error(QCoreApplication::translate("rtf", "Cannot create file %1: %2")
+                        .arg(path, saved.failure->reason));
     throw streamFailure(saved.failure->reason);
 }
 

@@ -17,7 +17,7 @@ ScratchpadDocument::ScratchpadDocument(NotesEdit& editor, Dialogs& dialogs, Reme
     // whole file, and closing asks about it.
     QObject::connect(&editor_, &NotesEdit::loadAbandoned, &editor_, [this] {
         DocumentName = DefaultDocumentName;
-        caption_ = CaptionPrefix;
+        captionName_.clear();
         onDisk_.reset();
         if (captionChanged_) captionChanged_();
     });
@@ -29,18 +29,27 @@ bool ScratchpadDocument::isModified() const {
     return editor_.document()->isModified();
 }
 
+QString ScratchpadDocument::filter() {
+    return tr("Rich text files (*.rtf)");
+}
+
+QString ScratchpadDocument::openFilter() {
+    return filter() + QStringLiteral(";;") + tr("All files (*)");
+}
+
 QString ScratchpadDocument::caption() const {
+    const QString caption = tr("Editor:") + captionName_;
     if (editor_.pastedPercent() >= 0)
-        return caption_ + QStringLiteral(" (pasting %1%)").arg(editor_.pastedPercent());
-    if (!editor_.isLoading()) return caption_;
-    return caption_ + QStringLiteral(" (loading %1%)").arg(editor_.loadedPercent());
+        return caption + tr(" (pasting %1%)").arg(editor_.pastedPercent());
+    if (!editor_.isLoading()) return caption;
+    return caption + tr(" (loading %1%)").arg(editor_.loadedPercent());
 }
 
 void ScratchpadDocument::load(const QString& path) {
     const FileIdentity read = editor_.load(path);
     DocumentName = path;
     onDisk_ = {path, read};
-    caption_ = CaptionPrefix + DocumentName;
+    captionName_ = DocumentName;
 }
 
 void ScratchpadDocument::recover(const QString& path, const QString& name,
@@ -49,7 +58,7 @@ void ScratchpadDocument::recover(const QString& path, const QString& name,
     DocumentName = name.isEmpty() ? DefaultDocumentName : name;
     onDisk_.reset();
     if (file) onDisk_ = {DocumentName, *file};
-    caption_ = isUntitled() ? CaptionPrefix : CaptionPrefix + DocumentName;
+    captionName_ = isUntitled() ? QString() : DocumentName;
 }
 
 std::optional<FileIdentity> ScratchpadDocument::fileIdentity() const {
@@ -64,8 +73,7 @@ bool ScratchpadDocument::open(const std::optional<QString>& chosen) {
         if (answer == Dialogs::IDYES && !save()) return false;
     }
     const std::optional<QString> path =
-        chosen ? chosen
-               : dialogs_.openFileName({QStringLiteral("Open"), OpenFilter, lastOpened_, {}});
+        chosen ? chosen : dialogs_.openFileName({tr("Open"), openFilter(), lastOpened_, {}});
     if (!path) return false;
     lastOpened_ = *path;
     load(*path);
@@ -79,7 +87,7 @@ bool ScratchpadDocument::save() {
 
 bool ScratchpadDocument::saveAs() {
     const std::optional<QString> path =
-        dialogs_.saveFileName({QStringLiteral("Save As"), Filter, DocumentName, Extension});
+        dialogs_.saveFileName({tr("Save As"), filter(), DocumentName, Extension});
     if (!path) return false;
     DocumentName = *path;
     // Written under the chosen name even should it read "untitled.rtf": the user chose it. The
@@ -94,7 +102,7 @@ bool ScratchpadDocument::write(bool askIfChangedOnDisk) {
     onDisk_ = {DocumentName, written};
     editor_.document()->setModified(false);
     remember_(DocumentName);
-    caption_ = CaptionPrefix + DocumentName;
+    captionName_ = DocumentName;
     return true;
 }
 
@@ -110,7 +118,7 @@ void ScratchpadDocument::close() {
     editor_.clear();
     DocumentName = DefaultDocumentName;
     editor_.document()->setModified(false);
-    caption_ = CaptionPrefix;
+    captionName_.clear();
     remember_(QString());
 }
 
@@ -129,13 +137,11 @@ bool ScratchpadDocument::closeQuery() {
 int ScratchpadDocument::askToOverwrite() const {
     // No is the default: Yes loses what the other program wrote.
     return dialogs_.messageBox(
-        QStringLiteral("%1 has been changed by another program. Overwrite it?").arg(DocumentName),
-        QStringLiteral("Confirmation"),
-        Dialogs::MB_YESNO | Dialogs::MB_ICONWARNING | Dialogs::MB_DEFBUTTON2);
+        tr("%1 has been changed by another program. Overwrite it?").arg(DocumentName),
+        tr("Confirmation"), Dialogs::MB_YESNO | Dialogs::MB_ICONWARNING | Dialogs::MB_DEFBUTTON2);
 }
 
 int ScratchpadDocument::askToSave() const {
-    return dialogs_.messageBox(QStringLiteral("Save changes to %1 ?").arg(DocumentName),
-                               QStringLiteral("Confirmation"),
+    return dialogs_.messageBox(tr("Save changes to %1 ?").arg(DocumentName), tr("Confirmation"),
                                Dialogs::MB_YESNOCANCEL | Dialogs::MB_DEFBUTTON1);
 }

@@ -2,6 +2,7 @@
 
 #include "common/regularfile.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <functional>
@@ -19,6 +20,7 @@ class NotesEdit;
 // run and what was done before stays done. No command loses the user's text to a cancelled
 // dialog: a cancelled question or dialog stops the command with the document as it was.
 class ScratchpadDocument {
+    Q_DECLARE_TR_FUNCTIONS(ScratchpadDocument)
 public:
     // Writes the name of the last saved document (empty after Close) for the next start.
     using RememberName = std::function<void(const QString& name)>;
@@ -27,11 +29,10 @@ public:
 
     // The name that marks the document untitled, compared exactly.
     static inline const QString DefaultDocumentName = QStringLiteral("untitled.rtf");
-    static inline const QString CaptionPrefix = QStringLiteral("Editor:");
-    static inline const QString Filter = QStringLiteral("Rich text files (*.rtf)");
-    // Open reads any file, a file that is not RTF as plain text, so it can offer them all; Save
-    // always writes RTF and keeps to Filter.
-    static inline const QString OpenFilter = Filter + QStringLiteral(";;All files (*)");
+    // The file dialogs' filters, in the user's language. Open reads any file, a file that is not
+    // RTF as plain text, so it can offer them all; Save always writes RTF and keeps to filter().
+    static QString filter();
+    static QString openFilter();
     static inline const QString Extension = QStringLiteral("rtf");
 
     ScratchpadDocument(NotesEdit& editor, Dialogs& dialogs, RememberName remember,
@@ -100,8 +101,8 @@ private:
     Dialogs& dialogs_;
     RememberName remember_;
     CaptionChanged captionChanged_;
-    QString caption_ = CaptionPrefix;
-    QString lastOpened_; // where the open dialog starts
+    QString captionName_; // the name the caption shows: empty until loaded or saved
+    QString lastOpened_;  // where the open dialog starts
     // The file as it was loaded or last saved here, to tell another program's change.
     struct OnDisk {
         QString path;

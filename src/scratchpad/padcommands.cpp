@@ -83,8 +83,7 @@ void ScratchpadPane::showToolState() {
 }
 
 void ScratchpadPane::searchUnsuccessful() {
-    dialogs_.messageBox(QStringLiteral("Search Unsuccessful."),
-                        QStringLiteral("Result of FindText"), Dialogs::MB_OK);
+    dialogs_.messageBox(tr("Search Unsuccessful."), tr("Result of FindText"), Dialogs::MB_OK);
 }
 
 // The editor takes the keyboard focus in the main window, which a closing dialog may have left

@@ -1,6 +1,7 @@
 #include "scratchpad/printing.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImage>
 #include <QPageLayout>
@@ -128,8 +129,10 @@ QString printerLabel(const QPrinter& printer) {
 
 [[noreturn]] void cannotStart(const QPrinter& printer) {
     if (printer.outputFormat() == QPrinter::PdfFormat)
-        throw PrintError(QStringLiteral("Cannot create file ") + printer.outputFileName());
-    throw PrintError(QStringLiteral("Cannot print on the printer ") + printer.printerName());
+        throw PrintError(QCoreApplication::translate("Printing", "Cannot create file %1")
+                             .arg(printer.outputFileName()));
+    throw PrintError(QCoreApplication::translate("Printing", "Cannot print on the printer %1")
+                         .arg(printer.printerName()));
 }
 
 } // namespace
@@ -157,6 +160,11 @@ std::vector<qreal> pageTops(const QTextDocument& document, qreal pageHeight) {
     return tops;
 }
 
+QString noPrinterMessage() {
+    return QCoreApplication::translate("Printing", "There is no printer to print on: install one, "
+                                                   "or choose Print to File (PDF) in Print Setup");
+}
+
 bool hasPrinter(const QPrinter& printer) {
     if (printer.outputFormat() == QPrinter::PdfFormat) return !printer.outputFileName().isEmpty();
     return !printer.printerName().isEmpty() && printer.isValid();
@@ -170,7 +178,7 @@ QRect printableArea(const QPrinter& printer) {
 }
 
 void printDocument(const QTextDocument& document, QPrinter& printer, const QString& title) {
-    if (!hasPrinter(printer)) throw PrintError(NoPrinterMessage);
+    if (!hasPrinter(printer)) throw PrintError(noPrinterMessage());
     // Only a regular file is replaced by a print to file; a FIFO would block the window.
     if (printer.outputFormat() == QPrinter::PdfFormat) {
         const QFileInfo target(printer.outputFileName());
@@ -187,7 +195,8 @@ void printDocument(const QTextDocument& document, QPrinter& printer, const QStri
     const qreal scaleX = qreal(printer.logicalDpiX()) / dpi;
     const qreal scaleY = qreal(printer.logicalDpiY()) / dpi;
     const QSizeF page(area.width() / scaleX, area.height() / scaleY);
-    if (page.isEmpty()) throw PrintError(QStringLiteral("The page has no printable area"));
+    if (page.isEmpty())
+        throw PrintError(QCoreApplication::translate("Printing", "The page has no printable area"));
     copy->documentLayout()->setPaintDevice(&device);
     copy->setUseDesignMetrics(true);
     copy->setDocumentMargin(0);
@@ -209,7 +218,8 @@ void printDocument(const QTextDocument& document, QPrinter& printer, const QStri
     for (std::size_t index = 0; index < tops.size(); ++index) {
         if (index > 0 && !printer.newPage()) {
             painter.end();
-            throw PrintError(QStringLiteral("Printing failed on ") + printerLabel(printer));
+            throw PrintError(QCoreApplication::translate("Printing", "Printing failed on %1")
+                                 .arg(printerLabel(printer)));
         }
         const qreal end = index + 1 < tops.size()
                               ? std::min(tops[index] + page.height(), tops[index + 1])
@@ -225,5 +235,6 @@ void printDocument(const QTextDocument& document, QPrinter& printer, const QStri
         painter.restore();
     }
     if (!painter.end() || printer.printerState() == QPrinter::Error)
-        throw PrintError(QStringLiteral("Printing failed on ") + printerLabel(printer));
+        throw PrintError(QCoreApplication::translate("Printing", "Printing failed on %1")
+                             .arg(printerLabel(printer)));
 }

@@ -20,8 +20,7 @@ public:
 };
 
 // The message when there is nothing to print on: no printer installed or none chosen.
-inline const QString NoPrinterMessage = QStringLiteral(
-    "There is no printer to print on: install one, or choose Print to File (PDF) in Print Setup");
+QString noPrinterMessage();
 
 // Whether printer can print: a printer of the system, or a PDF file printer with its file.
 // A QPrinter made where no printer is installed is a PDF printer without a file, which would

@@ -59,7 +59,7 @@ ScratchpadPane::ScratchpadPane(Dialogs& dialogs, ScratchpadDocument::RememberNam
                                QWidget* client)
     : QWidget(client), dialogs_(dialogs) {
     setObjectName(QStringLiteral("scratchpad"));
-    markPane(this, QStringLiteral("Scratchpad"));
+    markPane(this, tr("Scratchpad"));
     buildCaption();
     buildToolPanel();
     buildEditor();
@@ -79,11 +79,11 @@ ScratchpadPane::ScratchpadPane(Dialogs& dialogs, ScratchpadDocument::RememberNam
 ScratchpadPane::~ScratchpadPane() = default;
 
 void ScratchpadPane::buildCaption() {
-    Label1 = new QLabel(QStringLiteral("Scratchpad Functions"), this);
+    Label1 = new QLabel(tr("Scratchpad Functions"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setFont(faceFont("MS Sans Serif", 11));
     // The stand-in face may run wider than the original; the caption must not be cut.
-    Label1->setGeometry(6, 264, std::max(104, Label1->sizeHint().width()), 13);
+    Label1->setGeometry(6, 264, std::max(104, textWidth(Label1->font(), Label1->text())), 13);
     setCaptionColour(Label1, clBlack, QPalette::Window);
     Label1->setAutoFillBackground(true);
 }
@@ -96,29 +96,34 @@ void ScratchpadPane::layoutEditorGroup() {
 
 void ScratchpadPane::buildToolPanel() {
     static const FormattingTool formattingTools[] = {
-        {&ScratchpadPane::boldbut, "boldbut", 6, "B", Picture::None, "Bold", 1,
+        {&ScratchpadPane::boldbut, "boldbut", 6, "B", Picture::None, QT_TR_NOOP("Bold"), 1,
          &ScratchpadPane::boldbutClick},
-        {&ScratchpadPane::italicbut, "italicbut", 32, "I", Picture::None, "Italic", 2,
+        {&ScratchpadPane::italicbut, "italicbut", 32, "I", Picture::None, QT_TR_NOOP("Italic"), 2,
          &ScratchpadPane::italicbutClick},
-        {&ScratchpadPane::underlinebut, "underlinebut", 58, "U", Picture::None, "Underline", 3,
-         &ScratchpadPane::underlinebutClick},
-        {&ScratchpadPane::bulletbut, "bulletbut", 90, nullptr, Picture::Bullets, "Bullets", 4,
-         &ScratchpadPane::bulletbutClick},
+        {&ScratchpadPane::underlinebut, "underlinebut", 58, "U", Picture::None,
+         QT_TR_NOOP("Underline"), 3, &ScratchpadPane::underlinebutClick},
+        {&ScratchpadPane::bulletbut, "bulletbut", 90, nullptr, Picture::Bullets,
+         QT_TR_NOOP("Bullets"), 4, &ScratchpadPane::bulletbutClick},
         {&ScratchpadPane::leftjusbut, "leftjusbut", 120, nullptr, Picture::AlignLeft,
-         "Left Justify", 5, &ScratchpadPane::justifybutClick},
-        {&ScratchpadPane::centjusbut, "centjusbut", 144, nullptr, Picture::AlignCenter, "Center", 5,
-         &ScratchpadPane::justifybutClick},
+         QT_TR_NOOP("Left Justify"), 5, &ScratchpadPane::justifybutClick},
+        {&ScratchpadPane::centjusbut, "centjusbut", 144, nullptr, Picture::AlignCenter,
+         QT_TR_NOOP("Center"), 5, &ScratchpadPane::justifybutClick},
         {&ScratchpadPane::rightjusbut, "rightjusbut", 168, nullptr, Picture::AlignRight,
-         "Right Justify", 5, &ScratchpadPane::justifybutClick},
+         QT_TR_NOOP("Right Justify"), 5, &ScratchpadPane::justifybutClick},
     };
     // Black is the fixed black, never the automatic text colour.
     static const ColourItem colourItems[] = {
-        {&ScratchpadPane::Red1, "Red1", "Red", &ScratchpadPane::Red1Click, qRgb(255, 0, 0)},
-        {&ScratchpadPane::Green1, "Green1", "Green", &ScratchpadPane::Green1Click, qRgb(0, 128, 0)},
-        {&ScratchpadPane::Lime1, "Lime1", "Lime", &ScratchpadPane::Lime1Click, qRgb(0, 255, 0)},
-        {&ScratchpadPane::Blue1, "Blue1", "Blue", &ScratchpadPane::Blue1Click, qRgb(0, 0, 255)},
-        {&ScratchpadPane::Black1, "Black1", "Black", &ScratchpadPane::Black1Click, qRgb(0, 0, 0)},
-        {&ScratchpadPane::White1, "White1", "White", &ScratchpadPane::White1Click,
+        {&ScratchpadPane::Red1, "Red1", QT_TR_NOOP("Red"), &ScratchpadPane::Red1Click,
+         qRgb(255, 0, 0)},
+        {&ScratchpadPane::Green1, "Green1", QT_TR_NOOP("Green"), &ScratchpadPane::Green1Click,
+         qRgb(0, 128, 0)},
+        {&ScratchpadPane::Lime1, "Lime1", QT_TR_NOOP("Lime"), &ScratchpadPane::Lime1Click,
+         qRgb(0, 255, 0)},
+        {&ScratchpadPane::Blue1, "Blue1", QT_TR_NOOP("Blue"), &ScratchpadPane::Blue1Click,
+         qRgb(0, 0, 255)},
+        {&ScratchpadPane::Black1, "Black1", QT_TR_NOOP("Black"), &ScratchpadPane::Black1Click,
+         qRgb(0, 0, 0)},
+        {&ScratchpadPane::White1, "White1", QT_TR_NOOP("White"), &ScratchpadPane::White1Click,
          qRgb(255, 255, 255)},
     };
 
@@ -142,7 +147,7 @@ void ScratchpadPane::buildToolPanel() {
         button->setGroupIndex(tool.groupIndex);
         button->setAllowAllUp(true);
         button->setToggle(true);
-        button->setToolTip(QString::fromLatin1(tool.hint));
+        button->setToolTip(tr(tool.hint));
         button->OnClick = [this, handler = tool.handler](TSpeedButton* b) { (this->*handler)(b); };
         this->*tool.field = button;
     }
@@ -151,8 +156,8 @@ void ScratchpadPane::buildToolPanel() {
     colorbut->setGeometry(198, 6, 25, 25);
     colorbut->setIcon(drawPicture(Picture::Colours));
     colorbut->setAutoDefault(true);
-    colorbut->setToolTip(QStringLiteral("Color"));
-    colorbut->setAccessibleName(QStringLiteral("Color"));
+    colorbut->setToolTip(tr("Color"));
+    colorbut->setAccessibleName(tr("Color"));
     connect(colorbut, &QPushButton::clicked, this,
             guard(dialogs_, [this] { colorbutClick(colorbut); }));
     // The button's pop-up menu: a right click opens the colours at the mouse.
@@ -164,7 +169,7 @@ void ScratchpadPane::buildToolPanel() {
     fontsize = new QLineEdit(QStringLiteral("10"), panel);
     QLineEdit* size = fontsize;
     size->setObjectName(QStringLiteral("fontsize"));
-    size->setAccessibleName(QStringLiteral("Font size"));
+    size->setAccessibleName(tr("Font size"));
     size->setGeometry(234, 6, 31, 23);
     size->setFont(faceFont("Times New Roman", 13));
     QPalette palette = size->palette();
@@ -173,7 +178,7 @@ void ScratchpadPane::buildToolPanel() {
     size->setPalette(palette);
     fontupdn = new TUpDown(panel);
     fontupdn->setObjectName(QStringLiteral("fontupdn"));
-    fontupdn->setAccessibleName(QStringLiteral("Font size"));
+    fontupdn->setAccessibleName(tr("Font size"));
     fontupdn->setGeometry(265, 6, 15, 23);
     fontupdn->setRange(0, 100);
     fontupdn->setPosition(10);
@@ -200,7 +205,7 @@ void ScratchpadPane::buildToolPanel() {
     colorpop = new QMenu(this);
     colorpop->setObjectName(QStringLiteral("colorpop"));
     for (const ColourItem& colour : colourItems) {
-        QAction* item = colorpop->addAction(QString::fromLatin1(colour.caption));
+        QAction* item = colorpop->addAction(tr(colour.caption));
         item->setObjectName(QString::fromLatin1(colour.name));
         // The item's colour goes with it to its handler.
         item->setData(QColor(colour.rgb));
@@ -215,7 +220,7 @@ void ScratchpadPane::buildEditor() {
     edgroup->setObjectName(QStringLiteral("edgroup"));
     editor = new NotesEdit(edgroup);
     editor->setObjectName(QStringLiteral("editor"));
-    editor->setAccessibleName(QStringLiteral("Scratchpad"));
+    editor->setAccessibleName(tr("Scratchpad"));
     // 11 pixels at 96 dpi is the layout's 8 points; in points, so that untouched text, the
     // size the tools show and the size the RTF writer states are all 8. The notes' default
     // face is written into saved files by its name, so the editor keeps the face name rather
@@ -274,29 +279,49 @@ void ScratchpadPane::addMenuItems(QMenu& file, QMenu& edit, MenuKeyRouter& keys)
     using P = ScratchpadPane;
     // The File menu but Exit, the "Edit (Scratchpad)" menu and the editor's pop-up menu.
     static const MenuItem<ScratchpadPane> items[] = {
-        {&P::File1, &P::opene, "opene", "&Open...", Qt::CTRL | Qt::Key_O, &P::openeClick},
-        {&P::File1, &P::savee, "savee", "&Save", Qt::CTRL | Qt::Key_S, &P::saveeClick},
-        {&P::File1, &P::savease, "savease", "Save &As...", {}, &P::saveaseClick},
-        {&P::File1, &P::closee, "closee", "&Close", {}, &P::closeeClick},
-        {&P::File1, &P::printe, "printe", "&Print", Qt::CTRL | Qt::Key_P, &P::printeClick},
-        {&P::File1, &P::PrintSetup1, "PrintSetup1", "Print &Setup...", {}, &P::PrintSetup1Click},
-        {&P::EditEditor1, &P::undoe, "undoe", "&Undo", Qt::CTRL | Qt::Key_Z, &P::undoeClick},
-        {&P::EditEditor1, &P::cute, "cute", "Cu&t", Qt::CTRL | Qt::Key_X, &P::cuteClick},
-        {&P::EditEditor1, &P::copye, "copye", "&Copy", Qt::CTRL | Qt::Key_C, &P::copyeClick},
-        {&P::EditEditor1, &P::pastee, "pastee", "&Paste", Qt::CTRL | Qt::Key_V, &P::pasteeClick},
-        {&P::EditEditor1, &P::deletee, "deletee", "&Delete", Qt::Key_Delete, &P::deleteeClick},
-        {&P::EditEditor1, &P::selectalle, "selectalle", "&Select All", Qt::CTRL | Qt::Key_A,
-         &P::selectalleClick},
-        {&P::EditEditor1, &P::fonte, "fonte", "Fo&nt...", Qt::CTRL | Qt::Key_N, &P::fonteClick},
-        {&P::EditEditor1, &P::finde, "finde", "&Find...", Qt::CTRL | Qt::Key_F, &P::findeClick},
-        {&P::EditEditor1, &P::findnexte, "findnexte", "Find Next", Qt::Key_F3, &P::finddlgFind},
-        {&P::EditEditor1, &P::replacee, "replacee", "&Replace...", Qt::CTRL | Qt::Key_R,
+        {&P::File1, &P::opene, "opene", QT_TR_NOOP("&Open..."), Qt::CTRL | Qt::Key_O,
+         &P::openeClick},
+        {&P::File1, &P::savee, "savee", QT_TR_NOOP("&Save"), Qt::CTRL | Qt::Key_S, &P::saveeClick},
+        {&P::File1, &P::savease, "savease", QT_TR_NOOP("Save &As..."), {}, &P::saveaseClick},
+        {&P::File1, &P::closee, "closee", QT_TR_NOOP("&Close"), {}, &P::closeeClick},
+        {&P::File1, &P::printe, "printe", QT_TR_NOOP("&Print"), Qt::CTRL | Qt::Key_P,
+         &P::printeClick},
+        {&P::File1,
+         &P::PrintSetup1,
+         "PrintSetup1",
+         QT_TR_NOOP("Print &Setup..."),
+         {},
+         &P::PrintSetup1Click},
+        {&P::EditEditor1, &P::undoe, "undoe", QT_TR_NOOP("&Undo"), Qt::CTRL | Qt::Key_Z,
+         &P::undoeClick},
+        {&P::EditEditor1, &P::cute, "cute", QT_TR_NOOP("Cu&t"), Qt::CTRL | Qt::Key_X,
+         &P::cuteClick},
+        {&P::EditEditor1, &P::copye, "copye", QT_TR_NOOP("&Copy"), Qt::CTRL | Qt::Key_C,
+         &P::copyeClick},
+        {&P::EditEditor1, &P::pastee, "pastee", QT_TR_NOOP("&Paste"), Qt::CTRL | Qt::Key_V,
+         &P::pasteeClick},
+        {&P::EditEditor1, &P::deletee, "deletee", QT_TR_NOOP("&Delete"), Qt::Key_Delete,
+         &P::deleteeClick},
+        {&P::EditEditor1, &P::selectalle, "selectalle", QT_TR_NOOP("&Select All"),
+         Qt::CTRL | Qt::Key_A, &P::selectalleClick},
+        {&P::EditEditor1, &P::fonte, "fonte", QT_TR_NOOP("Fo&nt..."), Qt::CTRL | Qt::Key_N,
+         &P::fonteClick},
+        {&P::EditEditor1, &P::finde, "finde", QT_TR_NOOP("&Find..."), Qt::CTRL | Qt::Key_F,
+         &P::findeClick},
+        {&P::EditEditor1, &P::findnexte, "findnexte", QT_TR_NOOP("Find Next"), Qt::Key_F3,
+         &P::finddlgFind},
+        {&P::EditEditor1, &P::replacee, "replacee", QT_TR_NOOP("&Replace..."), Qt::CTRL | Qt::Key_R,
          &P::replaceeClick},
-        {&P::editpop, &P::cutp, "cutp", "Cut", {}, &P::cutpClick},
-        {&P::editpop, &P::copyp, "copyp", "Copy", {}, &P::copypClick},
-        {&P::editpop, &P::pastep, "pastep", "Paste", {}, &P::pastepClick},
-        {&P::editpop, &P::deletep, "deletep", "Delete", {}, &P::deletepClick},
-        {&P::editpop, &P::selectallp, "selectallp", "Select All", {}, &P::selectallpClick},
+        {&P::editpop, &P::cutp, "cutp", QT_TR_NOOP("Cut"), {}, &P::cutpClick},
+        {&P::editpop, &P::copyp, "copyp", QT_TR_NOOP("Copy"), {}, &P::copypClick},
+        {&P::editpop, &P::pastep, "pastep", QT_TR_NOOP("Paste"), {}, &P::pastepClick},
+        {&P::editpop, &P::deletep, "deletep", QT_TR_NOOP("Delete"), {}, &P::deletepClick},
+        {&P::editpop,
+         &P::selectallp,
+         "selectallp",
+         QT_TR_NOOP("Select All"),
+         {},
+         &P::selectallpClick},
     };
     // The menu's OnClick sets its items' state as it does when the menu opens, so that a key
     // finds them as a click would.

@@ -1,5 +1,6 @@
 #include "shell/about.h"
 
+#include "widgets/layout.h"
 #include "widgets/pictures.h"
 
 #include <QFrame>
@@ -15,7 +16,7 @@ constexpr int LayoutWidth = 325;
 } // namespace
 
 TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner) {
-    setWindowTitle(QStringLiteral("About Zarvel Conversion Calculator"));
+    setWindowTitle(tr("About Zarvel Conversion Calculator"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     QFont font(QStringLiteral("MS Sans Serif"));
@@ -41,15 +42,17 @@ TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner) {
         auto* l = new QLabel(text, Panel1);
         l->move(8, top);
         l->adjustSize();
+        // Wide enough for its ink too: a glyph may reach past its advance.
+        l->resize(std::max(l->width(), layout::textWidth(l->font(), text)), l->height());
         return l;
     };
-    ProductName = label(QStringLiteral("Product Name: Zarvel Conversion Calculator"), 100);
-    Version = label(QStringLiteral("Version: 1.0"), 124);
-    Comments = new QLabel(QStringLiteral("Comments Send to:") + ContactAddress, Panel1);
+    ProductName = label(tr("Product Name: Zarvel Conversion Calculator"), 100);
+    Version = label(tr("Version: %1").arg(QStringLiteral(ZARVEL_VERSION)), 124);
+    Comments = new QLabel(tr("Comments Send to:") + ContactAddress, Panel1);
     Comments->setGeometry(8, 170, 261, 25);
     Comments->setWordWrap(true);
 
-    OKButton = new QPushButton(QStringLiteral("OK"), this);
+    OKButton = new QPushButton(tr("OK"), this);
     OKButton->setGeometry(129, 228, 75, 25);
     OKButton->setDefault(true);
     OKButton->setFocus();

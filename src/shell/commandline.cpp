@@ -5,14 +5,16 @@
 #include "scratchpad/scratchpadpane.h"
 #include "shell/zarvelf.h"
 
-namespace {
+#include <QCoreApplication>
 
-const QString Usage = QStringLiteral("usage: zarvel [--help] [--version] [FILE]");
+namespace {
 
 CommandLine usageError(const QString& what) {
     CommandLine line;
     line.action = CommandLine::Action::UsageError;
-    line.error = QStringLiteral("zarvel: %1 (%2)").arg(what, Usage);
+    line.error = QStringLiteral("zarvel: %1 (%2)")
+                     .arg(what, QCoreApplication::translate(
+                                    "CommandLine", "usage: zarvel [--help] [--version] [FILE]"));
     return line;
 }
 
@@ -34,9 +36,10 @@ CommandLine parseCommandLine(const QStringList& arguments) {
             }
         } else if (options && argument.startsWith(QLatin1Char('-')) &&
                    argument != QLatin1String("-")) {
-            return usageError(QStringLiteral("unknown option '%1'").arg(argument));
+            return usageError(
+                QCoreApplication::translate("CommandLine", "unknown option '%1'").arg(argument));
         } else if (argument.isEmpty()) {
-            return usageError(QStringLiteral("empty file name"));
+            return usageError(QCoreApplication::translate("CommandLine", "empty file name"));
         } else {
             files.append(argument);
         }
@@ -44,14 +47,17 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     // Help and the version stand alone: a file beside them is a mistake to point out, not a
     // wish to drop in silence.
     if (!asked.isEmpty() && !files.isEmpty())
-        return usageError(QStringLiteral("'%1' takes no file name").arg(asked));
-    if (files.size() > 1) return usageError(QStringLiteral("more than one file named"));
+        return usageError(
+            QCoreApplication::translate("CommandLine", "'%1' takes no file name").arg(asked));
+    if (files.size() > 1)
+        return usageError(QCoreApplication::translate("CommandLine", "more than one file named"));
     if (!files.isEmpty()) line.file = files.front();
     return line;
 }
 
 QString helpText() {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "CommandLine",
                "Usage: zarvel [FILE]\n"
                "   or: zarvel --help | --version\n"
                "The Zarvel Conversion Calculator: a pocket calculator, twenty-one two-way unit\n"
@@ -70,8 +76,8 @@ QString helpText() {
 }
 
 QString versionText() {
-    return QStringLiteral("zarvel (Zarvel Conversion Calculator) " ZARVEL_VERSION "\n"
-                          "Released under the MIT License.\n");
+    return QStringLiteral("zarvel (Zarvel Conversion Calculator) " ZARVEL_VERSION "\n") +
+           QCoreApplication::translate("CommandLine", "Released under the MIT License.\n");
 }
 
 void openFromCommandLine(TForm1& form, const QString& file) {

@@ -3,6 +3,7 @@
 #include "shell/application.h"
 #include "shell/commandline.h"
 #include "shell/endsignals.h"
+#include "shell/translations.h"
 #include "shell/zarvelf.h"
 #include "widgets/dialogs.h"
 #include "widgets/qtdialogs.h"
@@ -18,18 +19,26 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i)
         arguments.append(fileNameString(argv[i]));
     const CommandLine command = parseCommandLine(arguments);
-    switch (command.action) {
-    case CommandLine::Action::Help:
-        std::fputs(helpText().toLocal8Bit().constData(), stdout);
-        return std::fflush(stdout) == 0 ? 0 : 1;
-    case CommandLine::Action::Version:
-        std::fputs(versionText().toLocal8Bit().constData(), stdout);
-        return std::fflush(stdout) == 0 ? 0 : 1;
-    case CommandLine::Action::UsageError:
-        std::fprintf(stderr, "%s\n", command.error.toLocal8Bit().constData());
-        return CommandLine::UsageStatus;
-    case CommandLine::Action::Run:
-        break;
+    if (command.action != CommandLine::Action::Run) {
+        // Answered in the user's language, which needs the application's core but no display.
+        int coreArgc = 1;
+        const QCoreApplication core(coreArgc, argv);
+        const Translations translations;
+        switch (command.action) {
+        case CommandLine::Action::Help:
+            std::fputs(helpText().toLocal8Bit().constData(), stdout);
+            return std::fflush(stdout) == 0 ? 0 : 1;
+        case CommandLine::Action::Version:
+            std::fputs(versionText().toLocal8Bit().constData(), stdout);
+            return std::fflush(stdout) == 0 ? 0 : 1;
+        case CommandLine::Action::UsageError:
+            // Read again, so that the message is made in the user's language.
+            std::fprintf(stderr, "%s\n",
+                         parseCommandLine(arguments).error.toLocal8Bit().constData());
+            return CommandLine::UsageStatus;
+        case CommandLine::Action::Run:
+            break;
+        }
     }
 
     // Qt is given the program's name only: every argument is the program's own, so Qt's options
@@ -42,6 +51,8 @@ int main(int argc, char** argv) {
     // Ties the window to the installed desktop entry (its icon and name in docks and task bars).
     app.setDesktopFileName(QStringLiteral("zarvel"));
     app.setDialogs(&dialogs);
+    // Before anything is made that shows a text.
+    const Translations translations;
     // Asked to end, the program ends at once and asks nothing: nobody may be there to answer.
     // Unsaved notes wait in their recovery copy for the next start. Caught from before the
     // window is built; the event loop, once it runs, ends.

@@ -23,7 +23,7 @@ constexpr int ClientHeight = 424;
 
 TForm1::TForm1(Dialogs& dialogs, QWidget* parent) : QMainWindow(parent), dialogs_(dialogs) {
     Dialogs::attach(this, &dialogs_);
-    setWindowTitle(QStringLiteral("Zarvel Conversion Calculator"));
+    setWindowTitle(tr("Zarvel Conversion Calculator"));
     // The application's icon, drawn once at start-up; drawn here only without one.
     if (QApplication::windowIcon().isNull()) setWindowIcon(drawPicture(Picture::ApplicationIcon));
     setFont(layout::faceFont("MS Sans Serif", 11));
@@ -72,10 +72,10 @@ void TForm1::buildMenus() {
     menuKeys_ = new MenuKeyRouter(this);
     QMenuBar* bar = menuBar();
     bar->setFont(font());
-    File1 = bar->addMenu(QStringLiteral("&File"));
-    Edit1 = bar->addMenu(QStringLiteral("Edit (&Calculator)"));
-    EditEditor1 = bar->addMenu(QStringLiteral("&Edit (Scratchpad)"));
-    Options1 = bar->addMenu(QStringLiteral("&Options"));
+    File1 = bar->addMenu(tr("&File"));
+    Edit1 = bar->addMenu(tr("Edit (&Calculator)"));
+    EditEditor1 = bar->addMenu(tr("&Edit (Scratchpad)"));
+    Options1 = bar->addMenu(tr("&Options"));
     for (QMenu* menu : {File1, Edit1, EditEditor1, Options1})
         menu->setObjectName(menu == File1         ? QStringLiteral("File1")
                             : menu == Edit1       ? QStringLiteral("Edit1")
@@ -85,30 +85,36 @@ void TForm1::buildMenus() {
     scratchpad_->addMenuItems(*File1, *EditEditor1, *menuKeys_);
     // Exit ends the File menu, after the Scratchpad's items.
     static const MenuItem<TForm1> items[] = {
-        {&TForm1::File1, &TForm1::exite, "exite", "E&xit", {}, &TForm1::exiteClick},
+        {&TForm1::File1, &TForm1::exite, "exite", QT_TR_NOOP("E&xit"), {}, &TForm1::exiteClick},
         {&TForm1::Options1,
          &TForm1::calcfocus,
          "calcfocus",
-         "&Calculator",
+         QT_TR_NOOP("&Calculator"),
          {},
          &TForm1::calcfocusClick,
          true},
         {&TForm1::Options1,
          &TForm1::edfocus,
          "edfocus",
-         "&Scratchpad",
+         QT_TR_NOOP("&Scratchpad"),
          {},
          &TForm1::edfocusClick,
          true},
         {&TForm1::Options1,
          &TForm1::showhints,
          "showhints",
-         "Show H&ints",
+         QT_TR_NOOP("Show H&ints"),
          {},
          &TForm1::showhintsClick,
          true},
-        {&TForm1::Options1, &TForm1::Help1, "Help1", "&Help", Qt::Key_F1, &TForm1::Help1Click},
-        {&TForm1::Options1, &TForm1::About1, "About1", "&About...", {}, &TForm1::About1Click},
+        {&TForm1::Options1, &TForm1::Help1, "Help1", QT_TR_NOOP("&Help"), Qt::Key_F1,
+         &TForm1::Help1Click},
+        {&TForm1::Options1,
+         &TForm1::About1,
+         "About1",
+         QT_TR_NOOP("&About..."),
+         {},
+         &TForm1::About1Click},
     };
     ::addMenuItems<TForm1>(*this, items, dialogs_, *menuKeys_);
 }

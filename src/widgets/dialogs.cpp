@@ -60,6 +60,10 @@ Dialogs* Dialogs::of(const QObject* object) {
     return nullptr;
 }
 
+QString Dialogs::title() const {
+    return title_.isEmpty() ? QCoreApplication::translate("Dialogs", "Zarvel Converter") : title_;
+}
+
 Dialogs* dialogsOf(const QObject* object) {
     return Dialogs::of(object);
 }
@@ -69,9 +73,11 @@ void reportHandlerError(Dialogs* dialogs, std::exception_ptr error) noexcept {
     try {
         std::rethrow_exception(error);
     } catch (const std::exception& e) {
-        message = QString::fromUtf8(e.what());
+        // A message the engines made without Qt is translated here; any other is the same text
+        // again, as no translation has it for its source.
+        message = QCoreApplication::translate("AppError", e.what());
     } catch (...) {
-        message = QStringLiteral("Unknown error");
+        message = QCoreApplication::translate("AppError", "Unknown error");
     }
     if (!dialogs) {
         qCritical("Unreported handler error (no Dialogs attached): %s", qUtf8Printable(message));

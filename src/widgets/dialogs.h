@@ -97,8 +97,9 @@ public:
     // The font dialog, modal, starting on font: the font chosen, or nothing when cancelled.
     virtual std::optional<FontChoice> chooseFont(const FontChoice& font) = 0;
 
-    // The application title, caption of every error report.
-    const QString& title() const { return title_; }
+    // The application title, caption of every error report: "Zarvel Converter" in the user's
+    // language unless set.
+    QString title() const;
     void setTitle(const QString& title) { title_ = title; }
 
     static QString errorReportText(const QString& message) { return message + QLatin1Char('.'); }
@@ -121,5 +122,5 @@ public:
     static Dialogs* of(const QObject* object);
 
 private:
-    QString title_ = QStringLiteral("Zarvel Converter");
+    QString title_; // empty: the default
 };

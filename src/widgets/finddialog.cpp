@@ -33,13 +33,13 @@ QPushButton* button(QWidget* parent, const QString& caption, const char* name) {
 } // namespace
 
 TFindDialog::TFindDialog(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Find"));
+    setWindowTitle(tr("Find"));
     buildCommon();
-    up = new QRadioButton(QStringLiteral("&Up"));
-    down = new QRadioButton(QStringLiteral("&Down"));
+    up = new QRadioButton(tr("&Up"));
+    down = new QRadioButton(tr("&Down"));
     up->setObjectName(QStringLiteral("up"));
     down->setObjectName(QStringLiteral("down"));
-    auto* direction = new QGroupBox(QStringLiteral("Direction"));
+    auto* direction = new QGroupBox(tr("Direction"));
     auto* directions = new QHBoxLayout(direction);
     directions->addWidget(up);
     directions->addWidget(down);
@@ -53,7 +53,7 @@ TFindDialog::TFindDialog(QWidget* parent) : QDialog(parent) {
     lower->addWidget(direction);
 
     auto* grid = new QGridLayout(this);
-    grid->addWidget(new QLabel(QStringLiteral("Fi&nd what:")), 0, 0);
+    grid->addWidget(new QLabel(tr("Fi&nd what:")), 0, 0);
     static_cast<QLabel*>(grid->itemAtPosition(0, 0)->widget())->setBuddy(findEdit);
     grid->addWidget(findEdit, 0, 1);
     grid->addLayout(lower, 1, 0, 1, 2);
@@ -75,13 +75,13 @@ TFindDialog::TFindDialog(QWidget* parent, ReplaceLayout) : QDialog(parent) {
 void TFindDialog::buildCommon() {
     setModal(false);
     findEdit = textField(this, "findtext");
-    wholeWord = new QCheckBox(QStringLiteral("Match &whole word only"), this);
+    wholeWord = new QCheckBox(tr("Match &whole word only"), this);
     wholeWord->setObjectName(QStringLiteral("wholeword"));
-    matchCase = new QCheckBox(QStringLiteral("Match &case"), this);
+    matchCase = new QCheckBox(tr("Match &case"), this);
     matchCase->setObjectName(QStringLiteral("matchcase"));
-    findNextButton = button(this, QStringLiteral("&Find Next"), "findnext");
+    findNextButton = button(this, tr("&Find Next"), "findnext");
     findNextButton->setDefault(true);
-    cancelButton = button(this, QStringLiteral("Cancel"), "cancel");
+    cancelButton = button(this, tr("Cancel"), "cancel");
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(findNextButton, &QPushButton::clicked, this, [this] { press(frFindNext, OnFind); });
 }
@@ -138,15 +138,15 @@ void TFindDialog::press(unsigned button, const std::function<void(QObject*)>& ha
 }
 
 TReplaceDialog::TReplaceDialog(QWidget* parent) : TFindDialog(parent, ReplaceLayout{}) {
-    setWindowTitle(QStringLiteral("Replace"));
+    setWindowTitle(tr("Replace"));
     replaceEdit = textField(this, "replacetext");
-    replaceButton = button(this, QStringLiteral("&Replace"), "replace");
-    replaceAllButton = button(this, QStringLiteral("Replace &All"), "replaceall");
+    replaceButton = button(this, tr("&Replace"), "replace");
+    replaceAllButton = button(this, tr("Replace &All"), "replaceall");
 
     auto* grid = new QGridLayout(this);
-    auto* findLabel = new QLabel(QStringLiteral("Fi&nd what:"));
+    auto* findLabel = new QLabel(tr("Fi&nd what:"));
     findLabel->setBuddy(findEdit);
-    auto* replaceLabel = new QLabel(QStringLiteral("Re&place with:"));
+    auto* replaceLabel = new QLabel(tr("Re&place with:"));
     replaceLabel->setBuddy(replaceEdit);
     grid->addWidget(findLabel, 0, 0);
     grid->addWidget(findEdit, 0, 1);

@@ -22,7 +22,9 @@ constexpr double MinimumSize = 1;
 constexpr double MaximumSize = 1638;
 
 // Style box rows: bit 0 italic, bit 1 bold.
-const char* const StyleNames[] = {"Regular", "Italic", "Bold", "Bold Italic"};
+const char* const StyleNames[] = {
+    QT_TRANSLATE_NOOP("FontDialog", "Regular"), QT_TRANSLATE_NOOP("FontDialog", "Italic"),
+    QT_TRANSLATE_NOOP("FontDialog", "Bold"), QT_TRANSLATE_NOOP("FontDialog", "Bold Italic")};
 
 QIcon swatch(const QColor& colour) {
     QPixmap pixmap(24, 12);
@@ -39,16 +41,26 @@ QIcon swatch(const QColor& colour) {
 
 // The sixteen colours of the Windows font dialog, under its names.
 const FontDialog::NamedColour FontDialog::NamedColours[16] = {
-    {"Black", qRgb(0, 0, 0)},       {"Maroon", qRgb(128, 0, 0)},    {"Green", qRgb(0, 128, 0)},
-    {"Olive", qRgb(128, 128, 0)},   {"Navy", qRgb(0, 0, 128)},      {"Purple", qRgb(128, 0, 128)},
-    {"Teal", qRgb(0, 128, 128)},    {"Gray", qRgb(128, 128, 128)},  {"Silver", qRgb(192, 192, 192)},
-    {"Red", qRgb(255, 0, 0)},       {"Lime", qRgb(0, 255, 0)},      {"Yellow", qRgb(255, 255, 0)},
-    {"Blue", qRgb(0, 0, 255)},      {"Fuchsia", qRgb(255, 0, 255)}, {"Aqua", qRgb(0, 255, 255)},
-    {"White", qRgb(255, 255, 255)},
+    {QT_TRANSLATE_NOOP("FontDialog", "Black"), qRgb(0, 0, 0)},
+    {QT_TRANSLATE_NOOP("FontDialog", "Maroon"), qRgb(128, 0, 0)},
+    {QT_TRANSLATE_NOOP("FontDialog", "Green"), qRgb(0, 128, 0)},
+    {QT_TRANSLATE_NOOP("FontDialog", "Olive"), qRgb(128, 128, 0)},
+    {QT_TRANSLATE_NOOP("FontDialog", "Navy"), qRgb(0, 0, 128)},
+    {QT_TRANSLATE_NOOP("FontDialog", "Purple"), qRgb(128, 0, 128)},
+    {QT_TRANSLATE_NOOP("FontDialog", "Teal"), qRgb(0, 128, 128)},
+    {QT_TRANSLATE_NOOP("FontDialog", "Gray"), qRgb(128, 128, 128)},
+    {QT_TRANSLATE_NOOP("FontDialog", "Silver"), qRgb(192, 192, 192)},
+    {QT_TRANSLATE_NOOP("FontDialog", "Red"), qRgb(255, 0, 0)},
+    {QT_TRANSLATE_NOOP("FontDialog", "Lime"), qRgb(0, 255, 0)},
+    {QT_TRANSLATE_NOOP("FontDialog", "Yellow"), qRgb(255, 255, 0)},
+    {QT_TRANSLATE_NOOP("FontDialog", "Blue"), qRgb(0, 0, 255)},
+    {QT_TRANSLATE_NOOP("FontDialog", "Fuchsia"), qRgb(255, 0, 255)},
+    {QT_TRANSLATE_NOOP("FontDialog", "Aqua"), qRgb(0, 255, 255)},
+    {QT_TRANSLATE_NOOP("FontDialog", "White"), qRgb(255, 255, 255)},
 };
 
 FontDialog::FontDialog(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Font"));
+    setWindowTitle(tr("Font"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setModal(true);
@@ -60,7 +72,7 @@ FontDialog::FontDialog(QWidget* parent) : QDialog(parent) {
     styleBox = new QComboBox(this);
     styleBox->setObjectName(QStringLiteral("style"));
     for (const char* name : StyleNames)
-        styleBox->addItem(QString::fromLatin1(name));
+        styleBox->addItem(tr(name));
     sizeBox = new QComboBox(this);
     sizeBox->setObjectName(QStringLiteral("size"));
     sizeBox->setEditable(true);
@@ -69,16 +81,16 @@ FontDialog::FontDialog(QWidget* parent) : QDialog(parent) {
     validator->setNotation(QDoubleValidator::StandardNotation);
     sizeBox->setValidator(validator);
 
-    strikeOutBox = new QCheckBox(QStringLiteral("Stri&keout"), this);
+    strikeOutBox = new QCheckBox(tr("Stri&keout"), this);
     strikeOutBox->setObjectName(QStringLiteral("strikeout"));
-    underlineBox = new QCheckBox(QStringLiteral("&Underline"), this);
+    underlineBox = new QCheckBox(tr("&Underline"), this);
     underlineBox->setObjectName(QStringLiteral("underline"));
     colourBox = new QComboBox(this);
     colourBox->setObjectName(QStringLiteral("colour"));
-    colourBox->addItem(swatch({}), QStringLiteral("Automatic"), QColor());
+    colourBox->addItem(swatch({}), tr("Automatic"), QColor());
     for (const NamedColour& c : NamedColours)
-        colourBox->addItem(swatch(QColor(c.rgb)), QString::fromLatin1(c.name), QColor(c.rgb));
-    colourBox->addItem(QStringLiteral("Custom..."));
+        colourBox->addItem(swatch(QColor(c.rgb)), tr(c.name), QColor(c.rgb));
+    colourBox->addItem(tr("Custom..."));
     colourBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     // Items drawn as a list's, not as a menu's: the menu style draws the current item in bold
     // within the width of the box, which cut "Automatic" to "Aut...tic".
@@ -95,24 +107,25 @@ FontDialog::FontDialog(QWidget* parent) : QDialog(parent) {
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
-    auto* effects = new QGroupBox(QStringLiteral("Effects"), this);
+    auto* effects = new QGroupBox(tr("Effects"), this);
     auto* effectsLayout = new QGridLayout(effects);
     effectsLayout->addWidget(strikeOutBox, 0, 0, 1, 2);
     effectsLayout->addWidget(underlineBox, 1, 0, 1, 2);
-    auto* colourLabel = new QLabel(QStringLiteral("&Color:"), effects);
+    auto* colourLabel = new QLabel(tr("&Color:"), effects);
     colourLabel->setBuddy(colourBox);
     effectsLayout->addWidget(colourLabel, 2, 0);
     effectsLayout->addWidget(colourBox, 2, 1);
 
-    auto* sampleBox = new QGroupBox(QStringLiteral("Sample"), this);
+    auto* sampleBox = new QGroupBox(tr("Sample"), this);
     auto* sampleLayout = new QVBoxLayout(sampleBox);
     sampleLayout->addWidget(sample, 0, Qt::AlignCenter);
 
     auto* grid = new QGridLayout(this);
-    const std::pair<const char*, QWidget*> columns[] = {
-        {"&Font:", faceBox}, {"Font st&yle:", styleBox}, {"&Size:", sizeBox}};
+    const std::pair<const char*, QWidget*> columns[] = {{QT_TR_NOOP("&Font:"), faceBox},
+                                                        {QT_TR_NOOP("Font st&yle:"), styleBox},
+                                                        {QT_TR_NOOP("&Size:"), sizeBox}};
     for (int column = 0; column < 3; ++column) {
-        auto* label = new QLabel(QString::fromLatin1(columns[column].first), this);
+        auto* label = new QLabel(tr(columns[column].first), this);
         label->setBuddy(columns[column].second);
         grid->addWidget(label, 0, column);
         grid->addWidget(columns[column].second, 1, column);
@@ -183,8 +196,8 @@ void FontDialog::selectColour(const QColor& colour) {
     int index = colourBox->findData(colour);
     if (!colour.isValid()) index = 0;
     if (index < 0 || index == custom) {
-        if (colourBox->itemText(custom - 1) != QLatin1String("Custom")) {
-            colourBox->insertItem(custom, QStringLiteral("Custom"));
+        if (colourBox->itemText(custom - 1) != tr("Custom")) {
+            colourBox->insertItem(custom, tr("Custom"));
             index = custom;
         } else {
             index = custom - 1;
@@ -202,8 +215,8 @@ void FontDialog::colourChosen(int index) {
         return;
     }
     const QColor previous = colourBox->itemData(colourIndex_).value<QColor>();
-    const QColor colour = QColorDialog::getColor(previous.isValid() ? previous : Qt::black, this,
-                                                 QStringLiteral("Color"));
+    const QColor colour =
+        QColorDialog::getColor(previous.isValid() ? previous : Qt::black, this, tr("Color"));
     if (colour.isValid())
         selectColour(colour);
     else

@@ -11,7 +11,7 @@ HelpViewer::HelpViewer(QWidget* parent) : QTextBrowser(parent) {
     // A window of its own beside the main window, not a child drawn inside it.
     setWindowFlag(Qt::Window);
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Zarvel Converter Help"));
+    setWindowTitle(tr("Zarvel Converter Help"));
     // Links inside the guide only; nothing in it may start another program.
     setOpenExternalLinks(false);
     setOpenLinks(true);
@@ -40,10 +40,10 @@ void HelpViewer::showFile(const QString& path) {
         return;
     }
     const QString name = path.isEmpty() ? GuideFileName : QFileInfo(path).fileName();
-    setHtml(QStringLiteral("<h2>Help is not available</h2><p>The help file <b>%1</b> could not be "
-                           "found or read. It is looked for in the folder the program was "
-                           "started from, beside the program, and in its installed data "
-                           "folder.</p>")
+    setHtml(tr("<h2>Help is not available</h2><p>The help file <b>%1</b> could not be "
+               "found or read. It is looked for in the folder the program was "
+               "started from, beside the program, and in its installed data "
+               "folder.</p>")
                 .arg(name.toHtmlEscaped()));
 }
 

@@ -40,9 +40,13 @@ QFont faceFont(const char* face, int pixels, bool bold) {
     return font;
 }
 
-bool fits(const QFont& font, const QString& text, int width) {
+int textWidth(const QFont& font, const QString& text) {
     const QFontMetrics metrics(font);
-    return std::max(metrics.horizontalAdvance(text), metrics.boundingRect(text).width()) <= width;
+    return std::max(metrics.horizontalAdvance(text), metrics.boundingRect(text).width());
+}
+
+bool fits(const QFont& font, const QString& text, int width) {
+    return textWidth(font, text) <= width;
 }
 
 QFont fitted(QFont font, const std::vector<std::pair<QString, int>>& texts, int minimum) {

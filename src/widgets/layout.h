@@ -28,6 +28,8 @@ QString installedFamily(const QString& face);
 QFont faceFont(const char* face, int pixels, bool bold = false);
 // A narrow sans face, for texts that would not show whole in a control's own face.
 inline constexpr const char* NarrowFace = "Liberation Sans Narrow";
+// The width text takes in font: its advance or its ink, whichever is wider.
+int textWidth(const QFont& font, const QString& text);
 // Whether text shows whole within width pixels in font: its advance and its ink both fit.
 bool fits(const QFont& font, const QString& text, int width);
 // font, a pixel smaller at a time, until each text fits its width; never below minimum pixels.

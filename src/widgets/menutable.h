@@ -14,7 +14,8 @@ class Dialogs;
 
 // One item of a menu as the class that owns it (a pane of the window, or the window) lists it:
 // the menu it goes into and the field that keeps it, both the owner's, its name (the field's,
-// which becomes the item's object name), caption and key, and the owner's handler. The handler
+// which becomes the item's object name), caption (marked for translation in the owner's
+// context, QT_TR_NOOP) and key, and the owner's handler. The handler
 // gets the item as Sender; a checkable item's mark is the handler's to set, as Qt's own flip is
 // undone first.
 template <class Owner> struct MenuItem {
@@ -36,7 +37,7 @@ void addMenuItems(Owner& owner, std::span<const MenuItem<Owner>> items, Dialogs&
                   const std::function<std::function<void()>(QMenu*)>& onClickOf = {}) {
     for (const MenuItem<Owner>& item : items) {
         QMenu* menu = owner.*item.menu;
-        QAction* action = menu->addAction(QString::fromLatin1(item.caption));
+        QAction* action = menu->addAction(Owner::tr(item.caption));
         action->setObjectName(QString::fromLatin1(item.name));
         owner.*item.field = action;
         action->setCheckable(item.checkable);

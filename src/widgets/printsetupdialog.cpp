@@ -24,18 +24,18 @@ constexpr QPageSize::PageSizeId CommonPapers[] = {
 } // namespace
 
 PrintSetupDialog::PrintSetupDialog(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Print Setup"));
+    setWindowTitle(tr("Print Setup"));
     setModal(true);
 
     printerBox = new QComboBox(this);
     printerBox->setObjectName(QStringLiteral("printer"));
     printerBox->addItems(QPrinterInfo::availablePrinterNames());
-    printerBox->addItem(PdfEntry);
+    printerBox->addItem(pdfEntry());
 
     fileEdit = new QLineEdit(this);
     fileEdit->setObjectName(QStringLiteral("file"));
     fileEdit->setMinimumWidth(240);
-    browseButton = new QPushButton(QStringLiteral("&Browse..."), this);
+    browseButton = new QPushButton(tr("&Browse..."), this);
     browseButton->setObjectName(QStringLiteral("browse"));
     auto* fileRow = new QHBoxLayout;
     fileRow->addWidget(fileEdit, 1);
@@ -43,9 +43,9 @@ PrintSetupDialog::PrintSetupDialog(QWidget* parent) : QDialog(parent) {
 
     paperBox = new QComboBox(this);
     paperBox->setObjectName(QStringLiteral("paper"));
-    portrait = new QRadioButton(QStringLiteral("P&ortrait"), this);
+    portrait = new QRadioButton(tr("P&ortrait"), this);
     portrait->setObjectName(QStringLiteral("portrait"));
-    landscape = new QRadioButton(QStringLiteral("&Landscape"), this);
+    landscape = new QRadioButton(tr("&Landscape"), this);
     landscape->setObjectName(QStringLiteral("landscape"));
     auto* orientation = new QHBoxLayout;
     orientation->addWidget(portrait);
@@ -55,17 +55,17 @@ PrintSetupDialog::PrintSetupDialog(QWidget* parent) : QDialog(parent) {
     auto* buttons =
         new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Horizontal, this);
     okButton = buttons->button(QDialogButtonBox::Ok);
-    okButton->setText(QStringLiteral("OK"));
+    okButton->setText(tr("OK"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* form = new QFormLayout(this);
-    form->addRow(QStringLiteral("&Printer:"), printerBox);
-    auto* fileLabel = new QLabel(QStringLiteral("&File:"), this);
+    form->addRow(tr("&Printer:"), printerBox);
+    auto* fileLabel = new QLabel(tr("&File:"), this);
     fileLabel->setBuddy(fileEdit);
     form->addRow(fileLabel, fileRow);
-    form->addRow(QStringLiteral("P&aper:"), paperBox);
-    form->addRow(QStringLiteral("Orientation:"), orientation);
+    form->addRow(tr("P&aper:"), paperBox);
+    form->addRow(tr("Orientation:"), orientation);
     form->addRow(buttons);
     form->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -132,9 +132,8 @@ void PrintSetupDialog::printerChosen() {
 }
 
 void PrintSetupDialog::browse() {
-    const QString file =
-        QFileDialog::getSaveFileName(this, QStringLiteral("Print to File"), fileEdit->text(),
-                                     QStringLiteral("PDF files (*.pdf)"));
+    const QString file = QFileDialog::getSaveFileName(this, tr("Print to File"), fileEdit->text(),
+                                                      tr("PDF files (*.pdf)"));
     if (!file.isEmpty()) fileEdit->setText(file);
 }
 

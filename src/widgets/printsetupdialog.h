@@ -23,7 +23,8 @@ public:
     void applyTo(QPrinter& printer) const;
 
     // The printer list's last entry: the PDF file printer.
-    static inline const QString PdfEntry = QStringLiteral("Print to File (PDF)");
+    // The entry of the PDF file printer, in the user's language.
+    static QString pdfEntry() { return tr("Print to File (PDF)"); }
 
     QComboBox* printerBox;
     QLineEdit* fileEdit;

@@ -116,7 +116,7 @@ TEST_F(PadPrintTest, ANamedDocumentIsPrintedUnderItsName) {
 TEST_F(PadPrintTest, WithoutAPrinterPrintReportsAnErrorAndWritesNothing) {
     type("Nowhere to go");
     ctrlP();
-    EXPECT_EQ(dialogs.errorReports(), QStringList{NoPrinterMessage + "."});
+    EXPECT_EQ(dialogs.errorReports(), QStringList{noPrinterMessage() + "."});
     driver->choose(control<QAction>("printe"));
     EXPECT_EQ(dialogs.errorReports().size(), 2);
     EXPECT_EQ(printed(), "");

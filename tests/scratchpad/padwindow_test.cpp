@@ -297,7 +297,7 @@ TEST_F(PadWindowTest, TheGuideSaysWhatTheFileCommandsDo) {
                      dialog->reject();
                  }
              });
-             real.saveFileName({"Save As", ScratchpadDocument::Filter, notes, "rtf"});
+             real.saveFileName({"Save As", ScratchpadDocument::filter(), notes, "rtf"});
              EXPECT_EQ(asks, true);
              // Save As takes the name from that dialog, asking nothing more itself.
              type("draft");

@@ -273,7 +273,7 @@ TEST_F(PrintingTest, NoPrinterIsAnErrorAndWritesNothing) {
         printDocument(*editor.document(), none, "untitled.rtf");
         ADD_FAILURE() << "printed without a printer";
     } catch (const PrintError& e) {
-        EXPECT_EQ(QString::fromUtf8(e.what()), NoPrinterMessage);
+        EXPECT_EQ(QString::fromUtf8(e.what()), noPrinterMessage());
     }
     QDir::setCurrent(before);
     EXPECT_TRUE(entries().isEmpty()) << entries().join(' ').toStdString();

@@ -37,6 +37,13 @@ expected=(
 for size in "${sizes[@]}"; do
     expected+=("share/icons/hicolor/${size}x${size}/apps/zarvel.png")
 done
+languages=()
+for qm in "$build"/src/shell/translations/zarvel_*.qm; do
+    expected+=("share/zarvel/translations/$(basename "$qm")")
+    language=$(basename "$qm" .qm)
+    languages+=("${language#zarvel_}")
+done
+[ ${#languages[@]} -ge 20 ] || fail "only ${#languages[@]} translations were built"
 actual=$(cd "$prefix" && find . -type f -printf '%P\n' | LC_ALL=C sort)
 wanted=$(printf '%s\n' "${expected[@]}" | LC_ALL=C sort)
 [ "$actual" = "$wanted" ] || fail "installed files differ from the expected ones:
@@ -66,5 +73,12 @@ mkdir "$tmp/elsewhere"
 answer=$(cd "$tmp/elsewhere" && HOME="$tmp/elsewhere" "$prefix/bin/zarvel" --version | head -n 1)
 [ "$answer" = "zarvel (Zarvel Conversion Calculator) $version" ] ||
     fail "installed zarvel --version said: $answer"
+
+# The installed program finds its translations: its help in every language, not in English.
+english=$(cd "$tmp/elsewhere" && HOME="$tmp/elsewhere" LANGUAGE=en "$prefix/bin/zarvel" --help)
+for language in "${languages[@]}"; do
+    said=$(cd "$tmp/elsewhere" && HOME="$tmp/elsewhere" LANGUAGE=$language "$prefix/bin/zarvel" --help)
+    [ -n "$said" ] && [ "$said" != "$english" ] || fail "zarvel --help under LANGUAGE=$language is English"
+done
 
 exit $failed

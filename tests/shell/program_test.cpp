@@ -36,6 +36,8 @@ TEST_P(ProgramTest, AnswersWithoutAWindowAndWritesNothing) {
     program.setWorkingDirectory(dir.path());
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("HOME", dir.path());
+    // The texts checked are the English ones, whatever the machine's language.
+    environment.insert("LANGUAGE", "en");
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(name);
     program.setProcessEnvironment(environment);

@@ -257,8 +257,8 @@ TEST(QtDialogs, PrintSetupConfirmsAPrinterPaperAndOrientation) {
         for (QDialogButtonBox* box : dialog.findChildren<QDialogButtonBox*>())
             for (QAbstractButton* button : box->buttons())
                 buttons << button->text();
-        pdfListed = dialog.printerBox->findText(PrintSetupDialog::PdfEntry) >= 0;
-        dialog.printerBox->setCurrentIndex(dialog.printerBox->findText(PrintSetupDialog::PdfEntry));
+        pdfListed = dialog.printerBox->findText(PrintSetupDialog::pdfEntry()) >= 0;
+        dialog.printerBox->setCurrentIndex(dialog.printerBox->findText(PrintSetupDialog::pdfEntry()));
         dialog.fileEdit->clear();
         okWithoutFile = dialog.okButton->isEnabled();
         dialog.fileEdit->setText("/tmp/chosen.pdf");
@@ -291,7 +291,7 @@ TEST(QtDialogs, PrintSetupOffersOnlyWhatPrintHonours) {
     dialog.show();
     EXPECT_TRUE(dialog.findChildren<QSpinBox*>().isEmpty());
     EXPECT_TRUE(dialog.findChildren<QAbstractSpinBox*>().isEmpty());
-    EXPECT_EQ(dialog.printerBox->currentText(), PrintSetupDialog::PdfEntry);
+    EXPECT_EQ(dialog.printerBox->currentText(), PrintSetupDialog::pdfEntry());
     EXPECT_EQ(dialog.fileEdit->text(), "/tmp/shown.pdf");
     EXPECT_GE(dialog.paperBox->count(), 4);
     // Every control shown; the dialog no larger than they need.
