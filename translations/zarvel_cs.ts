@@ -397,6 +397,29 @@ Možnosti &gt; Nápověda (F1) zobrazí uživatelskou příručku; viz také zar
     </message>
 </context>
 <context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Zarvel Conversion Calculator</source>
+        <translation>Převodní kalkulačka Zarvel</translation>
+    </message>
+    <message>
+        <source>Calculator and Unit Converter</source>
+        <translation>Kalkulačka a převodník jednotek</translation>
+    </message>
+    <message>
+        <source>Calculate, convert between imperial and metric units, and keep rich-text notes</source>
+        <translation>Výpočty, převody mezi imperiálními a metrickými jednotkami a poznámky s formátovaným textem</translation>
+    </message>
+    <message>
+        <source>calculator;conversion;units;imperial;metric;notes;RTF;</source>
+        <translation>kalkulačka;převodník;převod;jednotky;imperiální;metrické;poznámky;RTF;</translation>
+    </message>
+    <message>
+        <source>Pocket calculator with unit conversions and a notes pane</source>
+        <translation>Kapesní kalkulačka s převody jednotek a panelem pro poznámky</translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>Zarvel Converter</source>

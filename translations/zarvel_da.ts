@@ -167,7 +167,7 @@
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation>ukendt tilvalg '%1'</translation>
+        <translation>ukendt tilvalg &apos;%1&apos;</translation>
     </message>
     <message>
         <source>empty file name</source>
@@ -175,7 +175,7 @@
     </message>
     <message>
         <source>&apos;%1&apos; takes no file name</source>
-        <translation>'%1' tager ikke noget filnavn</translation>
+        <translation>&apos;%1&apos; tager ikke noget filnavn</translation>
     </message>
     <message>
         <source>more than one file named</source>
@@ -206,7 +206,7 @@ retninger og Kladdeblokken, en noterude med formateret tekst.
                  (en RTF-fil; alle andre filer læses som ren tekst)
   -h, --help     vis denne hjælp og afslut
       --version  vis versionen og afslut
-  --             afslut tilvalgene: en FILE angivet herefter må begynde med '-'
+  --             afslut tilvalgene: en FILE angivet herefter må begynde med &apos;-&apos;
 
 Indstillingsfilen %1 gemmes i den mappe, som zarvel startes fra;
 det seneste dokument, der er gemt der, åbnes igen ved næste start.
@@ -393,6 +393,29 @@ Indstillinger &gt; Hjælp (F1) viser brugervejledningen; se også zarvel(1).
     <message>
         <source>Convert to SI</source>
         <translation>Omregn til SI</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Zarvel Conversion Calculator</source>
+        <translation>Zarvel Enhedsomregner</translation>
+    </message>
+    <message>
+        <source>Calculator and Unit Converter</source>
+        <translation>Lommeregner og enhedsomregner</translation>
+    </message>
+    <message>
+        <source>Calculate, convert between imperial and metric units, and keep rich-text notes</source>
+        <translation>Lav beregninger, omregn mellem imperiale og metriske enheder, og skriv noter med formateret tekst</translation>
+    </message>
+    <message>
+        <source>calculator;conversion;units;imperial;metric;notes;RTF;</source>
+        <translation>lommeregner;regnemaskine;omregning;enheder;imperiale;metriske;noter;RTF;</translation>
+    </message>
+    <message>
+        <source>Pocket calculator with unit conversions and a notes pane</source>
+        <translation>Lommeregner med enhedsomregninger og en noterude</translation>
     </message>
 </context>
 <context>

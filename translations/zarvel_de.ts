@@ -400,6 +400,29 @@ Optionen &gt; Hilfe (F1) zeigt das Benutzerhandbuch; siehe auch zarvel(1).
     </message>
 </context>
 <context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Zarvel Conversion Calculator</source>
+        <translation>Zarvel-Einheitenrechner</translation>
+    </message>
+    <message>
+        <source>Calculator and Unit Converter</source>
+        <translation>Taschenrechner und Einheitenumrechner</translation>
+    </message>
+    <message>
+        <source>Calculate, convert between imperial and metric units, and keep rich-text notes</source>
+        <translation>Rechnen, zwischen angloamerikanischen und metrischen Einheiten umrechnen und Notizen mit formatiertem Text führen</translation>
+    </message>
+    <message>
+        <source>calculator;conversion;units;imperial;metric;notes;RTF;</source>
+        <translation>Rechner;Taschenrechner;Umrechnung;Einheiten;Maßeinheiten;imperial;metrisch;Zoll;Notizen;RTF;</translation>
+    </message>
+    <message>
+        <source>Pocket calculator with unit conversions and a notes pane</source>
+        <translation>Taschenrechner mit Einheitenumrechnung und Notizbereich</translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>Zarvel Converter</source>

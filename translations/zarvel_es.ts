@@ -400,6 +400,29 @@ Opciones &gt; Ayuda (F1) muestra la guía del usuario; véase también zarvel(1)
     </message>
 </context>
 <context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Zarvel Conversion Calculator</source>
+        <translation>Calculadora de conversión Zarvel</translation>
+    </message>
+    <message>
+        <source>Calculator and Unit Converter</source>
+        <translation>Calculadora y conversor de unidades</translation>
+    </message>
+    <message>
+        <source>Calculate, convert between imperial and metric units, and keep rich-text notes</source>
+        <translation>Calcular, convertir entre unidades imperiales y métricas, y tomar notas con texto enriquecido</translation>
+    </message>
+    <message>
+        <source>calculator;conversion;units;imperial;metric;notes;RTF;</source>
+        <translation>calculadora;conversión;conversor;unidades;imperial;métrico;notas;RTF;</translation>
+    </message>
+    <message>
+        <source>Pocket calculator with unit conversions and a notes pane</source>
+        <translation>Calculadora de bolsillo con conversiones de unidades y panel de notas</translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>Zarvel Converter</source>

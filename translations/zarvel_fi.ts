@@ -167,7 +167,7 @@
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation>tuntematon valitsin '%1'</translation>
+        <translation>tuntematon valitsin &apos;%1&apos;</translation>
     </message>
     <message>
         <source>empty file name</source>
@@ -175,7 +175,7 @@
     </message>
     <message>
         <source>&apos;%1&apos; takes no file name</source>
-        <translation>valitsin '%1' ei hyväksy tiedostonimeä</translation>
+        <translation>valitsin &apos;%1&apos; ei hyväksy tiedostonimeä</translation>
     </message>
     <message>
         <source>more than one file named</source>
@@ -208,7 +208,7 @@ yksikkömuunnosta ja Luonnoslehtiö, muotoillun tekstin muistiinpanoruutu.
   -h, --help     näytä tämä ohje ja lopeta
       --version  näytä versio ja lopeta
   --             valitsimien loppu: sen jälkeen annettu FILE voi alkaa
-                 merkillä '-'
+                 merkillä &apos;-&apos;
 
 Asetustiedosto %1 säilytetään kansiossa, josta zarvel käynnistetään;
 sinne viimeksi tallennettu asiakirja avataan uudelleen seuraavalla
@@ -396,6 +396,29 @@ Asetukset &gt; Ohje (F1) näyttää käyttöoppaan; katso myös zarvel(1).
     <message>
         <source>Convert to SI</source>
         <translation>Muunna SI-yksiköiksi</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Zarvel Conversion Calculator</source>
+        <translation>Zarvel-muunnoslaskin</translation>
+    </message>
+    <message>
+        <source>Calculator and Unit Converter</source>
+        <translation>Laskin ja yksikkömuunnin</translation>
+    </message>
+    <message>
+        <source>Calculate, convert between imperial and metric units, and keep rich-text notes</source>
+        <translation>Laske, tee muunnoksia brittiläisten ja metristen yksiköiden välillä ja kirjoita muotoiltuja muistiinpanoja</translation>
+    </message>
+    <message>
+        <source>calculator;conversion;units;imperial;metric;notes;RTF;</source>
+        <translation>laskin;taskulaskin;muunnin;muunnos;yksiköt;brittiläiset;metriset;muistiinpanot;RTF;</translation>
+    </message>
+    <message>
+        <source>Pocket calculator with unit conversions and a notes pane</source>
+        <translation>Taskulaskin, jossa on yksikkömuunnokset ja muistiinpanoruutu</translation>
     </message>
 </context>
 <context>

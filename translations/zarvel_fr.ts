@@ -40,7 +40,7 @@
     </message>
     <message>
         <source>Clear entry</source>
-        <translation>Effacer l'entrée</translation>
+        <translation>Effacer l&apos;entrée</translation>
     </message>
     <message>
         <source>Back</source>
@@ -84,7 +84,7 @@
     </message>
     <message>
         <source>Add Memory and Display</source>
-        <translation>Additionner la mémoire et l'affichage</translation>
+        <translation>Additionner la mémoire et l&apos;affichage</translation>
     </message>
     <message>
         <source>Mx</source>
@@ -92,7 +92,7 @@
     </message>
     <message>
         <source>Multiply Memory and Display</source>
-        <translation>Multiplier la mémoire et l'affichage</translation>
+        <translation>Multiplier la mémoire et l&apos;affichage</translation>
     </message>
     <message>
         <source>M/</source>
@@ -100,7 +100,7 @@
     </message>
     <message>
         <source>Divide Display by Memory</source>
-        <translation>Diviser l'affichage par la mémoire</translation>
+        <translation>Diviser l&apos;affichage par la mémoire</translation>
     </message>
     <message>
         <source>M-</source>
@@ -108,7 +108,7 @@
     </message>
     <message>
         <source>Subtract Memory from Display</source>
-        <translation>Soustraire la mémoire de l'affichage</translation>
+        <translation>Soustraire la mémoire de l&apos;affichage</translation>
     </message>
     <message>
         <source>Add</source>
@@ -175,11 +175,11 @@
     </message>
     <message>
         <source>&apos;%1&apos; takes no file name</source>
-        <translation>« %1 » n'accepte pas de nom de fichier</translation>
+        <translation>« %1 » n&apos;accepte pas de nom de fichier</translation>
     </message>
     <message>
         <source>more than one file named</source>
-        <translation>plus d'un fichier indiqué</translation>
+        <translation>plus d&apos;un fichier indiqué</translation>
     </message>
     <message>
         <source>Usage: zarvel [FILE]
@@ -200,7 +200,7 @@ Options &gt; Help (F1) shows the user guide; see also zarvel(1).
         <translation>Usage : zarvel [FILE]
    ou : zarvel --help | --version
 Calculatrice de conversion Zarvel : une calculatrice de poche, vingt et une
-conversions d'unités dans les deux sens et le bloc-notes, un volet de notes en
+conversions d&apos;unités dans les deux sens et le bloc-notes, un volet de notes en
 texte enrichi.
 
   FILE           ouvre FILE dans le bloc-notes après le démarrage, comme
@@ -214,7 +214,7 @@ texte enrichi.
 Le fichier de paramètres %1 est conservé dans le répertoire depuis lequel
 zarvel est lancé ; le dernier document qui y est enregistré est rouvert au
 démarrage suivant.
-Options &gt; Aide (F1) affiche le guide de l'utilisateur ; voir aussi zarvel(1).
+Options &gt; Aide (F1) affiche le guide de l&apos;utilisateur ; voir aussi zarvel(1).
 </translation>
     </message>
     <message>
@@ -400,6 +400,29 @@ Options &gt; Aide (F1) affiche le guide de l'utilisateur ; voir aussi zarvel(1).
     </message>
 </context>
 <context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Zarvel Conversion Calculator</source>
+        <translation>Calculatrice de conversion Zarvel</translation>
+    </message>
+    <message>
+        <source>Calculator and Unit Converter</source>
+        <translation>Calculatrice et convertisseur d&apos;unités</translation>
+    </message>
+    <message>
+        <source>Calculate, convert between imperial and metric units, and keep rich-text notes</source>
+        <translation>Calculer, convertir entre unités impériales et métriques, prendre des notes en texte enrichi</translation>
+    </message>
+    <message>
+        <source>calculator;conversion;units;imperial;metric;notes;RTF;</source>
+        <translation>calculatrice;conversion;convertisseur;unités;impérial;métrique;notes;RTF;</translation>
+    </message>
+    <message>
+        <source>Pocket calculator with unit conversions and a notes pane</source>
+        <translation>Calculatrice de poche avec conversions d&apos;unités et volet de notes</translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>Zarvel Converter</source>
@@ -549,18 +572,18 @@ Options &gt; Aide (F1) affiche le guide de l'utilisateur ; voir aussi zarvel(1).
     </message>
     <message>
         <source>&lt;h2&gt;Help is not available&lt;/h2&gt;&lt;p&gt;The help file &lt;b&gt;%1&lt;/b&gt; could not be found or read. It is looked for in the folder the program was started from, beside the program, and in its installed data folder.&lt;/p&gt;</source>
-        <translation>&lt;h2&gt;Aide non disponible&lt;/h2&gt;&lt;p&gt;Le fichier d'aide &lt;b&gt;%1&lt;/b&gt; est introuvable ou illisible. Il est recherché dans le dossier depuis lequel le programme a été lancé, à côté du programme et dans son dossier de données installé.&lt;/p&gt;</translation>
+        <translation>&lt;h2&gt;Aide non disponible&lt;/h2&gt;&lt;p&gt;Le fichier d&apos;aide &lt;b&gt;%1&lt;/b&gt; est introuvable ou illisible. Il est recherché dans le dossier depuis lequel le programme a été lancé, à côté du programme et dans son dossier de données installé.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
     <name>IniFile</name>
     <message>
         <source>Unable to write to %1</source>
-        <translation>Impossible d'écrire dans %1</translation>
+        <translation>Impossible d&apos;écrire dans %1</translation>
     </message>
     <message>
         <source>Unable to write to %1: %2</source>
-        <translation>Impossible d'écrire dans %1 : %2</translation>
+        <translation>Impossible d&apos;écrire dans %1 : %2</translation>
     </message>
     <message>
         <source>A settings file cannot hold this section or key name</source>
@@ -571,7 +594,7 @@ Options &gt; Aide (F1) affiche le guide de l'utilisateur ; voir aussi zarvel(1).
     <name>PrintSetupDialog</name>
     <message>
         <source>Print Setup</source>
-        <translation>Configuration de l'impression</translation>
+        <translation>Configuration de l&apos;impression</translation>
     </message>
     <message>
         <source>&amp;Browse...</source>
@@ -626,19 +649,19 @@ Options &gt; Aide (F1) affiche le guide de l'utilisateur ; voir aussi zarvel(1).
     </message>
     <message>
         <source>Cannot print on the printer %1</source>
-        <translation>Impossible d'imprimer sur l'imprimante %1</translation>
+        <translation>Impossible d&apos;imprimer sur l&apos;imprimante %1</translation>
     </message>
     <message>
         <source>There is no printer to print on: install one, or choose Print to File (PDF) in Print Setup</source>
-        <translation>Aucune imprimante disponible : installez-en une, ou choisissez « Imprimer dans un fichier (PDF) » dans la configuration de l'impression</translation>
+        <translation>Aucune imprimante disponible : installez-en une, ou choisissez « Imprimer dans un fichier (PDF) » dans la configuration de l&apos;impression</translation>
     </message>
     <message>
         <source>The page has no printable area</source>
-        <translation>La page n'a aucune zone imprimable</translation>
+        <translation>La page n&apos;a aucune zone imprimable</translation>
     </message>
     <message>
         <source>Printing failed on %1</source>
-        <translation>L'impression sur %1 a échoué</translation>
+        <translation>L&apos;impression sur %1 a échoué</translation>
     </message>
 </context>
 <context>
@@ -673,7 +696,7 @@ Options &gt; Aide (F1) affiche le guide de l'utilisateur ; voir aussi zarvel(1).
     </message>
     <message>
         <source>%1 has been changed by another program. Overwrite it?</source>
-        <translation>%1 a été modifié par un autre programme. Voulez-vous l'écraser ?</translation>
+        <translation>%1 a été modifié par un autre programme. Voulez-vous l&apos;écraser ?</translation>
     </message>
     <message>
         <source>Confirmation</source>
@@ -784,7 +807,7 @@ Options &gt; Aide (F1) affiche le guide de l'utilisateur ; voir aussi zarvel(1).
     </message>
     <message>
         <source>Print &amp;Setup...</source>
-        <translation>&amp;Configuration de l'impression...</translation>
+        <translation>&amp;Configuration de l&apos;impression...</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
@@ -995,11 +1018,11 @@ Options &gt; Aide (F1) affiche le guide de l'utilisateur ; voir aussi zarvel(1).
     </message>
     <message>
         <source>Cannot open file %1</source>
-        <translation>Impossible d'ouvrir le fichier %1</translation>
+        <translation>Impossible d&apos;ouvrir le fichier %1</translation>
     </message>
     <message>
         <source>Failed to Save Stream to %1: %2</source>
-        <translation>Échec de l'enregistrement du flux dans %1 : %2</translation>
+        <translation>Échec de l&apos;enregistrement du flux dans %1 : %2</translation>
     </message>
     <message>
         <source>Cannot create file %1: %2</source>

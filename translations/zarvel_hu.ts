@@ -399,6 +399,29 @@ lásd még: zarvel(1).
     </message>
 </context>
 <context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Zarvel Conversion Calculator</source>
+        <translation>Zarvel átváltó számológép</translation>
+    </message>
+    <message>
+        <source>Calculator and Unit Converter</source>
+        <translation>Számológép és mértékegység-átváltó</translation>
+    </message>
+    <message>
+        <source>Calculate, convert between imperial and metric units, and keep rich-text notes</source>
+        <translation>Számolás, átváltás angolszász és metrikus mértékegységek között, valamint formázott szövegű jegyzetek</translation>
+    </message>
+    <message>
+        <source>calculator;conversion;units;imperial;metric;notes;RTF;</source>
+        <translation>számológép;átváltás;átváltó;mértékegységek;angolszász;metrikus;jegyzetek;RTF;</translation>
+    </message>
+    <message>
+        <source>Pocket calculator with unit conversions and a notes pane</source>
+        <translation>Zsebszámológép mértékegység-átváltásokkal és jegyzetpanellel</translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>Zarvel Converter</source>

@@ -167,7 +167,7 @@
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation>opzione sconosciuta '%1'</translation>
+        <translation>opzione sconosciuta &apos;%1&apos;</translation>
     </message>
     <message>
         <source>empty file name</source>
@@ -175,7 +175,7 @@
     </message>
     <message>
         <source>&apos;%1&apos; takes no file name</source>
-        <translation>'%1' non accetta un nome di file</translation>
+        <translation>&apos;%1&apos; non accetta un nome di file</translation>
     </message>
     <message>
         <source>more than one file named</source>
@@ -203,15 +203,15 @@ Calcolatrice di conversione Zarvel: una calcolatrice tascabile, ventuno
 conversioni di unità nei due sensi e il blocco note, un riquadro per appunti
 in testo formattato.
 
-  FILE           apre FILE nel blocco note dopo l'avvio, come File &gt; Apri
+  FILE           apre FILE nel blocco note dopo l&apos;avvio, come File &gt; Apri
                  (un file RTF; qualsiasi altro file viene letto come testo
                  semplice)
   -h, --help     mostra questo aiuto ed esce
       --version  mostra la versione ed esce
-  --             termina le opzioni: un FILE indicato dopo può iniziare con '-'
+  --             termina le opzioni: un FILE indicato dopo può iniziare con &apos;-&apos;
 
 Il file delle impostazioni %1 è conservato nella directory da cui viene
-avviato zarvel; l'ultimo documento salvato lì viene riaperto all'avvio
+avviato zarvel; l&apos;ultimo documento salvato lì viene riaperto all&apos;avvio
 successivo.
 Opzioni &gt; Aiuto (F1) mostra la guida utente; vedere anche zarvel(1).
 </translation>
@@ -396,6 +396,29 @@ Opzioni &gt; Aiuto (F1) mostra la guida utente; vedere anche zarvel(1).
     <message>
         <source>Convert to SI</source>
         <translation>Converti in unità SI</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Zarvel Conversion Calculator</source>
+        <translation>Calcolatrice di conversione Zarvel</translation>
+    </message>
+    <message>
+        <source>Calculator and Unit Converter</source>
+        <translation>Calcolatrice e convertitore di unità</translation>
+    </message>
+    <message>
+        <source>Calculate, convert between imperial and metric units, and keep rich-text notes</source>
+        <translation>Calcolare, convertire tra unità imperiali e metriche e prendere appunti in testo formattato</translation>
+    </message>
+    <message>
+        <source>calculator;conversion;units;imperial;metric;notes;RTF;</source>
+        <translation>calcolatrice;conversione;convertitore;unità;imperiale;metrico;note;appunti;RTF;</translation>
+    </message>
+    <message>
+        <source>Pocket calculator with unit conversions and a notes pane</source>
+        <translation>Calcolatrice tascabile con conversioni di unità e riquadro per appunti</translation>
     </message>
 </context>
 <context>
@@ -633,7 +656,7 @@ Opzioni &gt; Aiuto (F1) mostra la guida utente; vedere anche zarvel(1).
     </message>
     <message>
         <source>The page has no printable area</source>
-        <translation>La pagina non ha un'area stampabile</translation>
+        <translation>La pagina non ha un&apos;area stampabile</translation>
     </message>
     <message>
         <source>Printing failed on %1</source>

@@ -167,7 +167,7 @@
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation>不明なオプション '%1'</translation>
+        <translation>不明なオプション &apos;%1&apos;</translation>
     </message>
     <message>
         <source>empty file name</source>
@@ -175,7 +175,7 @@
     </message>
     <message>
         <source>&apos;%1&apos; takes no file name</source>
-        <translation>'%1' にはファイル名を指定できません</translation>
+        <translation>&apos;%1&apos; にはファイル名を指定できません</translation>
     </message>
     <message>
         <source>more than one file named</source>
@@ -207,7 +207,7 @@ Zarvel 単位換算電卓: 電卓、21 種類の双方向の単位換算、お�
                  読み込みます)
   -h, --help     このヘルプを表示して終了します
       --version  バージョンを表示して終了します
-  --             オプションの終わり。これ以降に指定する FILE は '-' で
+  --             オプションの終わり。これ以降に指定する FILE は &apos;-&apos; で
                  始まってもかまいません
 
 設定ファイル %1 は、zarvel を起動したディレクトリに保存されます。
@@ -396,6 +396,29 @@ zarvel(1) も参照してください。
     <message>
         <source>Convert to SI</source>
         <translation>SI 単位に換算</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Zarvel Conversion Calculator</source>
+        <translation>Zarvel 単位換算電卓</translation>
+    </message>
+    <message>
+        <source>Calculator and Unit Converter</source>
+        <translation>電卓と単位換算ツール</translation>
+    </message>
+    <message>
+        <source>Calculate, convert between imperial and metric units, and keep rich-text notes</source>
+        <translation>計算、ヤード・ポンド法とメートル法の間の単位換算、リッチ テキスト形式のメモの作成ができます</translation>
+    </message>
+    <message>
+        <source>calculator;conversion;units;imperial;metric;notes;RTF;</source>
+        <translation>電卓;計算機;単位換算;単位;ヤード・ポンド法;メートル法;メモ;RTF;</translation>
+    </message>
+    <message>
+        <source>Pocket calculator with unit conversions and a notes pane</source>
+        <translation>単位換算とメモ欄を備えた電卓</translation>
     </message>
 </context>
 <context>

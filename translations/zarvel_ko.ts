@@ -167,7 +167,7 @@
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation>알 수 없는 옵션 '%1'</translation>
+        <translation>알 수 없는 옵션 &apos;%1&apos;</translation>
     </message>
     <message>
         <source>empty file name</source>
@@ -175,7 +175,7 @@
     </message>
     <message>
         <source>&apos;%1&apos; takes no file name</source>
-        <translation>'%1' 옵션에는 파일 이름을 지정할 수 없음</translation>
+        <translation>&apos;%1&apos; 옵션에는 파일 이름을 지정할 수 없음</translation>
     </message>
     <message>
         <source>more than one file named</source>
@@ -206,7 +206,7 @@ Zarvel 단위 변환 계산기: 계산기, 21가지 양방향 단위 변환, 그
                  (RTF 파일이 아닌 파일은 일반 텍스트로 읽습니다)
   -h, --help     이 도움말을 표시하고 끝냅니다
       --version  버전을 표시하고 끝냅니다
-  --             옵션의 끝: 이 뒤에 지정한 FILE은 '-'로 시작해도 됩니다
+  --             옵션의 끝: 이 뒤에 지정한 FILE은 &apos;-&apos;로 시작해도 됩니다
 
 설정 파일(%1)은 zarvel을 시작한 디렉터리에 보관되며, 마지막으로 저장한
 문서도 여기에 기록되어 다음에 시작할 때 다시 열립니다.
@@ -394,6 +394,29 @@ Zarvel 단위 변환 계산기: 계산기, 21가지 양방향 단위 변환, 그
     <message>
         <source>Convert to SI</source>
         <translation>SI 단위로 변환</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Zarvel Conversion Calculator</source>
+        <translation>Zarvel 단위 변환 계산기</translation>
+    </message>
+    <message>
+        <source>Calculator and Unit Converter</source>
+        <translation>계산기 및 단위 변환기</translation>
+    </message>
+    <message>
+        <source>Calculate, convert between imperial and metric units, and keep rich-text notes</source>
+        <translation>계산하고, 야드파운드법과 미터법 단위를 서로 변환하고, 서식 있는 텍스트 메모를 작성합니다</translation>
+    </message>
+    <message>
+        <source>calculator;conversion;units;imperial;metric;notes;RTF;</source>
+        <translation>계산기;단위 변환;변환기;단위;야드파운드법;미터법;메모;RTF;</translation>
+    </message>
+    <message>
+        <source>Pocket calculator with unit conversions and a notes pane</source>
+        <translation>단위 변환과 메모 창을 갖춘 계산기</translation>
     </message>
 </context>
 <context>
@@ -627,7 +650,7 @@ Zarvel 단위 변환 계산기: 계산기, 21가지 양방향 단위 변환, 그
     </message>
     <message>
         <source>There is no printer to print on: install one, or choose Print to File (PDF) in Print Setup</source>
-        <translation>인쇄할 프린터가 없습니다. 프린터를 설치하거나 '인쇄 설정'에서 '파일로 인쇄 (PDF)'를 선택하십시오</translation>
+        <translation>인쇄할 프린터가 없습니다. 프린터를 설치하거나 &apos;인쇄 설정&apos;에서 &apos;파일로 인쇄 (PDF)&apos;를 선택하십시오</translation>
     </message>
     <message>
         <source>The page has no printable area</source>

@@ -167,7 +167,7 @@
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation>ukjent valg '%1'</translation>
+        <translation>ukjent valg &apos;%1&apos;</translation>
     </message>
     <message>
         <source>empty file name</source>
@@ -175,7 +175,7 @@
     </message>
     <message>
         <source>&apos;%1&apos; takes no file name</source>
-        <translation>'%1' tar ikke noe filnavn</translation>
+        <translation>&apos;%1&apos; tar ikke noe filnavn</translation>
     </message>
     <message>
         <source>more than one file named</source>
@@ -206,7 +206,7 @@ begge veier og Kladdeblokken, en notatrute med formatert tekst.
                  (en RTF-fil; alle andre filer leses som ren tekst)
   -h, --help     vis denne hjelpen og avslutt
       --version  vis versjonen og avslutt
-  --             slutt på valgene: en FILE som følger, kan begynne med '-'
+  --             slutt på valgene: en FILE som følger, kan begynne med &apos;-&apos;
 
 Innstillingsfilen %1 lagres i mappen som zarvel startes fra;
 det siste dokumentet som ble lagret der, åpnes igjen ved neste oppstart.
@@ -393,6 +393,29 @@ Innstillinger &gt; Hjelp (F1) viser brukerveiledningen; se også zarvel(1).
     <message>
         <source>Convert to SI</source>
         <translation>Regn om til SI</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Zarvel Conversion Calculator</source>
+        <translation>Zarvel Omregningskalkulator</translation>
+    </message>
+    <message>
+        <source>Calculator and Unit Converter</source>
+        <translation>Kalkulator og enhetsomregner</translation>
+    </message>
+    <message>
+        <source>Calculate, convert between imperial and metric units, and keep rich-text notes</source>
+        <translation>Gjør beregninger, regn om mellom imperiske og metriske enheter og skriv notater med formatert tekst</translation>
+    </message>
+    <message>
+        <source>calculator;conversion;units;imperial;metric;notes;RTF;</source>
+        <translation>kalkulator;lommeregner;omregning;enheter;imperiske;metriske;notater;RTF;</translation>
+    </message>
+    <message>
+        <source>Pocket calculator with unit conversions and a notes pane</source>
+        <translation>Lommekalkulator med enhetsomregninger og en notatrute</translation>
     </message>
 </context>
 <context>

@@ -167,7 +167,7 @@
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation>onbekende optie '%1'</translation>
+        <translation>onbekende optie &apos;%1&apos;</translation>
     </message>
     <message>
         <source>empty file name</source>
@@ -175,7 +175,7 @@
     </message>
     <message>
         <source>&apos;%1&apos; takes no file name</source>
-        <translation>'%1' accepteert geen bestandsnaam</translation>
+        <translation>&apos;%1&apos; accepteert geen bestandsnaam</translation>
     </message>
     <message>
         <source>more than one file named</source>
@@ -207,7 +207,7 @@ eenheden in beide richtingen en het Kladblok, een notitievenster met opmaak.
                  als platte tekst gelezen)
   -h, --help     deze hulptekst tonen en afsluiten
       --version  de versie tonen en afsluiten
-  --             einde van de opties: een FILE die daarna volgt, mag met '-'
+  --             einde van de opties: een FILE die daarna volgt, mag met &apos;-&apos;
                  beginnen
 
 Het instellingenbestand %1 staat in de map van waaruit zarvel wordt gestart;
@@ -396,6 +396,29 @@ Opties &gt; Help (F1) toont de gebruikershandleiding; zie ook zarvel(1).
     <message>
         <source>Convert to SI</source>
         <translation>Omrekenen naar SI</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Zarvel Conversion Calculator</source>
+        <translation>Zarvel Omrekencalculator</translation>
+    </message>
+    <message>
+        <source>Calculator and Unit Converter</source>
+        <translation>Rekenmachine en eenhedenomrekenaar</translation>
+    </message>
+    <message>
+        <source>Calculate, convert between imperial and metric units, and keep rich-text notes</source>
+        <translation>Rekenen, omrekenen tussen imperiale en metrische eenheden en notities met opmaak maken</translation>
+    </message>
+    <message>
+        <source>calculator;conversion;units;imperial;metric;notes;RTF;</source>
+        <translation>rekenmachine;calculator;omrekenen;eenheden;imperiaal;metrisch;notities;RTF;</translation>
+    </message>
+    <message>
+        <source>Pocket calculator with unit conversions and a notes pane</source>
+        <translation>Zakrekenmachine met omrekeningen van eenheden en een notitievenster</translation>
     </message>
 </context>
 <context>

@@ -209,7 +209,7 @@ z formatowaniem tekstu.
   -h, --help     wyświetla tę pomoc i kończy działanie
       --version  wyświetla wersję i kończy działanie
   --             kończy listę opcji: FILE podany po nim może zaczynać się
-                 od '-'
+                 od &apos;-&apos;
 
 Plik ustawień %1 jest przechowywany w katalogu, z którego uruchomiono zarvel;
 ostatni zapisany tam dokument zostanie ponownie otwarty przy następnym
@@ -397,6 +397,29 @@ Opcje &gt; Pomoc (F1) wyświetla podręcznik użytkownika; zobacz też zarvel(1)
     <message>
         <source>Convert to SI</source>
         <translation>Przelicz na jednostki SI</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Zarvel Conversion Calculator</source>
+        <translation>Kalkulator przeliczeniowy Zarvel</translation>
+    </message>
+    <message>
+        <source>Calculator and Unit Converter</source>
+        <translation>Kalkulator i przelicznik jednostek</translation>
+    </message>
+    <message>
+        <source>Calculate, convert between imperial and metric units, and keep rich-text notes</source>
+        <translation>Obliczenia, przeliczanie jednostek imperialnych i metrycznych oraz notatki z formatowaniem tekstu</translation>
+    </message>
+    <message>
+        <source>calculator;conversion;units;imperial;metric;notes;RTF;</source>
+        <translation>kalkulator;przelicznik;przeliczanie;jednostki;imperialne;metryczne;notatki;RTF;</translation>
+    </message>
+    <message>
+        <source>Pocket calculator with unit conversions and a notes pane</source>
+        <translation>Kalkulator kieszonkowy z przeliczaniem jednostek i panelem notatek</translation>
     </message>
 </context>
 <context>

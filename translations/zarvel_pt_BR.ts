@@ -167,7 +167,7 @@
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation>opção desconhecida "%1"</translation>
+        <translation>opção desconhecida &quot;%1&quot;</translation>
     </message>
     <message>
         <source>empty file name</source>
@@ -175,7 +175,7 @@
     </message>
     <message>
         <source>&apos;%1&apos; takes no file name</source>
-        <translation>"%1" não aceita nome de arquivo</translation>
+        <translation>&quot;%1&quot; não aceita nome de arquivo</translation>
     </message>
     <message>
         <source>more than one file named</source>
@@ -209,7 +209,7 @@ anotações em texto formatado.
   -h, --help     mostra esta ajuda e sai
       --version  mostra a versão e sai
   --             encerra as opções: um FILE informado depois pode começar
-                 com '-'
+                 com &apos;-&apos;
 
 O arquivo de configurações %1 fica no diretório a partir do qual o zarvel é
 iniciado; o último documento salvo ali é aberto novamente na próxima
@@ -397,6 +397,29 @@ Opções &gt; Ajuda (F1) mostra o guia do usuário; veja também zarvel(1).
     <message>
         <source>Convert to SI</source>
         <translation>Converter para unidades SI</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Zarvel Conversion Calculator</source>
+        <translation>Calculadora de conversão Zarvel</translation>
+    </message>
+    <message>
+        <source>Calculator and Unit Converter</source>
+        <translation>Calculadora e conversor de unidades</translation>
+    </message>
+    <message>
+        <source>Calculate, convert between imperial and metric units, and keep rich-text notes</source>
+        <translation>Calcular, converter entre unidades imperiais e métricas e fazer anotações em texto formatado</translation>
+    </message>
+    <message>
+        <source>calculator;conversion;units;imperial;metric;notes;RTF;</source>
+        <translation>calculadora;conversão;conversor;unidades;imperial;métrico;notas;anotações;RTF;</translation>
+    </message>
+    <message>
+        <source>Pocket calculator with unit conversions and a notes pane</source>
+        <translation>Calculadora de bolso com conversões de unidades e painel de anotações</translation>
     </message>
 </context>
 <context>
@@ -630,7 +653,7 @@ Opções &gt; Ajuda (F1) mostra o guia do usuário; veja também zarvel(1).
     </message>
     <message>
         <source>There is no printer to print on: install one, or choose Print to File (PDF) in Print Setup</source>
-        <translation>Não há nenhuma impressora disponível: instale uma ou escolha "Imprimir em arquivo (PDF)" em Configurar impressão</translation>
+        <translation>Não há nenhuma impressora disponível: instale uma ou escolha &quot;Imprimir em arquivo (PDF)&quot; em Configurar impressão</translation>
     </message>
     <message>
         <source>The page has no printable area</source>

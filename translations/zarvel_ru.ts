@@ -399,6 +399,29 @@ Options &gt; Help (F1) shows the user guide; see also zarvel(1).
     </message>
 </context>
 <context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Zarvel Conversion Calculator</source>
+        <translation>Калькулятор-конвертер Zarvel</translation>
+    </message>
+    <message>
+        <source>Calculator and Unit Converter</source>
+        <translation>Калькулятор и конвертер единиц</translation>
+    </message>
+    <message>
+        <source>Calculate, convert between imperial and metric units, and keep rich-text notes</source>
+        <translation>Вычисления, преобразование между имперскими и метрическими единицами и заметки с форматированием текста</translation>
+    </message>
+    <message>
+        <source>calculator;conversion;units;imperial;metric;notes;RTF;</source>
+        <translation>калькулятор;конвертер;преобразование;единицы;имперские;метрические;заметки;RTF;</translation>
+    </message>
+    <message>
+        <source>Pocket calculator with unit conversions and a notes pane</source>
+        <translation>Карманный калькулятор с преобразованием единиц и панелью заметок</translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>Zarvel Converter</source>

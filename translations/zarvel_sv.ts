@@ -167,7 +167,7 @@
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation>okänd flagga '%1'</translation>
+        <translation>okänd flagga &apos;%1&apos;</translation>
     </message>
     <message>
         <source>empty file name</source>
@@ -175,7 +175,7 @@
     </message>
     <message>
         <source>&apos;%1&apos; takes no file name</source>
-        <translation>'%1' tar inget filnamn</translation>
+        <translation>&apos;%1&apos; tar inget filnamn</translation>
     </message>
     <message>
         <source>more than one file named</source>
@@ -206,7 +206,7 @@ enhetsomvandlingar och Kladdblocket, en anteckningsruta med formaterad text.
                  (en RTF-fil; andra filer läses som oformaterad text)
   -h, --help     visa den här hjälpen och avsluta
       --version  visa versionen och avsluta
-  --             slut på flaggorna: en FILE som följer får börja med '-'
+  --             slut på flaggorna: en FILE som följer får börja med &apos;-&apos;
 
 Inställningsfilen %1 sparas i katalogen som zarvel startas från;
 det senaste dokumentet som sparats där öppnas igen vid nästa start.
@@ -393,6 +393,29 @@ Alternativ &gt; Hjälp (F1) visar användarhandboken; se även zarvel(1).
     <message>
         <source>Convert to SI</source>
         <translation>Omvandla till SI</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Zarvel Conversion Calculator</source>
+        <translation>Zarvel Omvandlingskalkylator</translation>
+    </message>
+    <message>
+        <source>Calculator and Unit Converter</source>
+        <translation>Kalkylator och enhetsomvandlare</translation>
+    </message>
+    <message>
+        <source>Calculate, convert between imperial and metric units, and keep rich-text notes</source>
+        <translation>Räkna, omvandla mellan imperiska och metriska enheter och för anteckningar med formaterad text</translation>
+    </message>
+    <message>
+        <source>calculator;conversion;units;imperial;metric;notes;RTF;</source>
+        <translation>kalkylator;miniräknare;omvandling;enheter;imperiska;metriska;anteckningar;RTF;</translation>
+    </message>
+    <message>
+        <source>Pocket calculator with unit conversions and a notes pane</source>
+        <translation>Miniräknare med enhetsomvandlingar och en anteckningsruta</translation>
     </message>
 </context>
 <context>

@@ -167,7 +167,7 @@
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation>bilinmeyen seçenek '%1'</translation>
+        <translation>bilinmeyen seçenek &apos;%1&apos;</translation>
     </message>
     <message>
         <source>empty file name</source>
@@ -175,7 +175,7 @@
     </message>
     <message>
         <source>&apos;%1&apos; takes no file name</source>
-        <translation>'%1' dosya adı almaz</translation>
+        <translation>&apos;%1&apos; dosya adı almaz</translation>
     </message>
     <message>
         <source>more than one file named</source>
@@ -202,15 +202,15 @@ Options &gt; Help (F1) shows the user guide; see also zarvel(1).
 Zarvel Dönüşüm Hesap Makinesi: bir cep hesap makinesi, yirmi bir çift yönlü
 birim dönüşümü ve zengin metin not bölmesi olan Not Defteri.
 
-  FILE           başlangıçtan sonra FILE dosyasını Not Defteri'nde açar,
+  FILE           başlangıçtan sonra FILE dosyasını Not Defteri&apos;nde açar,
                  Dosya &gt; Aç gibi (RTF dosyası; diğer dosyalar düz metin
                  olarak okunur)
   -h, --help     bu yardımı gösterir ve çıkar
       --version  sürümü gösterir ve çıkar
-  --             seçeneklerin sonu: bundan sonra verilen FILE '-' ile
+  --             seçeneklerin sonu: bundan sonra verilen FILE &apos;-&apos; ile
                  başlayabilir
 
-%1 ayar dosyası, zarvel'in başlatıldığı dizinde tutulur; orada en son
+%1 ayar dosyası, zarvel&apos;in başlatıldığı dizinde tutulur; orada en son
 kaydedilen belge bir sonraki başlatmada yeniden açılır.
 Seçenekler &gt; Yardım (F1) kullanım kılavuzunu gösterir; ayrıca bkz. zarvel(1).
 </translation>
@@ -395,6 +395,29 @@ Seçenekler &gt; Yardım (F1) kullanım kılavuzunu gösterir; ayrıca bkz. zarv
     <message>
         <source>Convert to SI</source>
         <translation>SI birimine dönüştür</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Zarvel Conversion Calculator</source>
+        <translation>Zarvel Dönüşüm Hesap Makinesi</translation>
+    </message>
+    <message>
+        <source>Calculator and Unit Converter</source>
+        <translation>Hesap Makinesi ve Birim Dönüştürücü</translation>
+    </message>
+    <message>
+        <source>Calculate, convert between imperial and metric units, and keep rich-text notes</source>
+        <translation>Hesaplama, emperyal ve metrik birimler arasında dönüşüm ve zengin metinli not tutma</translation>
+    </message>
+    <message>
+        <source>calculator;conversion;units;imperial;metric;notes;RTF;</source>
+        <translation>hesap makinesi;dönüştürücü;dönüşüm;birimler;emperyal;metrik;notlar;RTF;</translation>
+    </message>
+    <message>
+        <source>Pocket calculator with unit conversions and a notes pane</source>
+        <translation>Birim dönüşümleri ve not bölmesi olan cep hesap makinesi</translation>
     </message>
 </context>
 <context>

@@ -399,6 +399,29 @@ Options &gt; Help (F1) shows the user guide; see also zarvel(1).
     </message>
 </context>
 <context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Zarvel Conversion Calculator</source>
+        <translation>Калькулятор-конвертер Zarvel</translation>
+    </message>
+    <message>
+        <source>Calculator and Unit Converter</source>
+        <translation>Калькулятор і конвертер одиниць</translation>
+    </message>
+    <message>
+        <source>Calculate, convert between imperial and metric units, and keep rich-text notes</source>
+        <translation>Обчислення, перетворення між імперськими та метричними одиницями і нотатки з форматуванням тексту</translation>
+    </message>
+    <message>
+        <source>calculator;conversion;units;imperial;metric;notes;RTF;</source>
+        <translation>калькулятор;конвертер;перетворення;одиниці;імперські;метричні;нотатки;RTF;</translation>
+    </message>
+    <message>
+        <source>Pocket calculator with unit conversions and a notes pane</source>
+        <translation>Кишеньковий калькулятор із перетворенням одиниць і панеллю нотаток</translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>Zarvel Converter</source>

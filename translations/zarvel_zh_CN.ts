@@ -396,6 +396,29 @@ Zarvel 单位换算计算器：一个袖珍计算器、二十一种双向单位�
     </message>
 </context>
 <context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Zarvel Conversion Calculator</source>
+        <translation>Zarvel 单位换算计算器</translation>
+    </message>
+    <message>
+        <source>Calculator and Unit Converter</source>
+        <translation>计算器和单位换算器</translation>
+    </message>
+    <message>
+        <source>Calculate, convert between imperial and metric units, and keep rich-text notes</source>
+        <translation>进行计算，在英制和公制单位之间换算，并记录富文本笔记</translation>
+    </message>
+    <message>
+        <source>calculator;conversion;units;imperial;metric;notes;RTF;</source>
+        <translation>计算器;换算;单位换算;单位;英制;公制;笔记;便笺;RTF;</translation>
+    </message>
+    <message>
+        <source>Pocket calculator with unit conversions and a notes pane</source>
+        <translation>带单位换算和笔记窗格的袖珍计算器</translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>Zarvel Converter</source>

@@ -396,6 +396,29 @@ Zarvel 單位換算計算機：一個袖珍計算機、二十一種雙向單位�
     </message>
 </context>
 <context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Zarvel Conversion Calculator</source>
+        <translation>Zarvel 單位換算計算機</translation>
+    </message>
+    <message>
+        <source>Calculator and Unit Converter</source>
+        <translation>計算機與單位換算器</translation>
+    </message>
+    <message>
+        <source>Calculate, convert between imperial and metric units, and keep rich-text notes</source>
+        <translation>進行計算，在英制與公制單位之間換算，並記錄可編排格式的筆記</translation>
+    </message>
+    <message>
+        <source>calculator;conversion;units;imperial;metric;notes;RTF;</source>
+        <translation>計算機;換算;單位換算;單位;英制;公制;筆記;便條紙;RTF;</translation>
+    </message>
+    <message>
+        <source>Pocket calculator with unit conversions and a notes pane</source>
+        <translation>具備單位換算與筆記窗格的袖珍計算機</translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>Zarvel Converter</source>

@@ -7,6 +7,7 @@
 #include "scratchpad/scratchpadpane.h"
 #include "shell/about.h"
 #include "shell/helpdirs.h"
+#include "shell/translations.h"
 #include "widgets/dialogs.h"
 #include "widgets/helpviewer.h"
 #include "widgets/hints.h"
@@ -45,16 +46,31 @@ QStringList helpDirectories(const QString& programDir) {
             QDir::cleanPath(QDir(programDir).filePath(QStringLiteral(ZARVEL_DATA_FROM_BIN)))};
 }
 
+QStringList guideNames(const QString& language) {
+    const QString guide = HelpViewer::GuideFileName;
+    const QString stem = QFileInfo(guide).completeBaseName(), suffix = QFileInfo(guide).suffix();
+    QStringList names;
+    // pt_BR, then pt: a regional guide first, then the language's.
+    for (QString code = language; !code.isEmpty(); code = code.section(u'_', 0, -2))
+        names << QStringLiteral("%1_%2.%3").arg(stem, code, suffix);
+    return names << guide;
+}
+
 void TForm1::Help1Click(QObject*) {
     HelpFile = HelpViewer::GuideFileName;
     QString found;
-    for (const QString& dir : helpDirectories(QCoreApplication::applicationDirPath())) {
-        const QFileInfo candidate(QDir(dir), HelpFile);
-        // A file that is no guide (an old binary help file) counts as missing.
-        if (candidate.isFile() && HelpViewer::readGuide(candidate.absoluteFilePath())) {
-            found = candidate.absoluteFilePath();
-            break;
+    // The guide in the language the window speaks, where there is one; else the English one.
+    for (const QString& name : guideNames(Translations::loaded())) {
+        for (const QString& dir : helpDirectories(QCoreApplication::applicationDirPath())) {
+            const QFileInfo candidate(QDir(dir), name);
+            // A file that is no guide (an old binary help file) counts as missing.
+            if (candidate.isFile() && HelpViewer::readGuide(candidate.absoluteFilePath())) {
+                found = candidate.absoluteFilePath();
+                HelpFile = name;
+                break;
+            }
         }
+        if (!found.isEmpty()) break;
     }
     dialogs().showHelp(found);
 }

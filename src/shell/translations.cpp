@@ -4,6 +4,17 @@
 #include <QDir>
 #include <QLibraryInfo>
 
+namespace {
+
+// The language of the Translations installed now: one at a time, the program's.
+QString installed;
+
+} // namespace
+
+QString Translations::loaded() {
+    return installed;
+}
+
 Translations::Translations(const QStringList& languages, const QStringList& folders) {
     // The user's languages in their order; English, the texts as written, ends the search as a
     // language we have does.
@@ -25,6 +36,7 @@ Translations::Translations(const QStringList& languages, const QStringList& fold
         if (ours_) break;
     }
     if (!ours_) return;
+    installed = language_;
     // Qt's own texts in the same language, so that its buttons agree with ours: "pt_BR" has its
     // own file, "de_AT" would fall back to "de".
     auto qt = std::make_unique<QTranslator>();
@@ -36,6 +48,7 @@ Translations::Translations(const QStringList& languages, const QStringList& fold
 }
 
 Translations::~Translations() {
+    if (ours_ && installed == language_) installed.clear();
     if (qt_) QCoreApplication::removeTranslator(qt_.get());
     if (ours_) QCoreApplication::removeTranslator(ours_.get());
 }

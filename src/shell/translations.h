@@ -26,6 +26,9 @@ public:
 
     // The language loaded ("de", "pt_BR"), empty for English.
     QString language() const { return language_; }
+    // The language of the translations installed now, empty for English: what the user guide
+    // and other texts the program shows from files follow.
+    static QString loaded();
 
     // Where the program's translations are: beside the program (a build), and in the data folder
     // of the installation the program belongs to (bin/../share/zarvel/translations).

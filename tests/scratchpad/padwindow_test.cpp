@@ -31,6 +31,7 @@
 #include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QTimer>
+#include <QTranslator>
 #include <QUrl>
 
 #include <functional>
@@ -245,7 +246,7 @@ QString guideHtml() {
 QString guideRow(const QString& command) {
     const QString html = guideHtml();
     const QRegularExpression row(
-        QStringLiteral("<tr><td>%1</td>(.*?)</tr>").arg(QRegularExpression::escape(command)),
+        QStringLiteral("<tr[^>]*><td>%1</td>(.*?)</tr>").arg(QRegularExpression::escape(command)),
         QRegularExpression::DotMatchesEverythingOption);
     const QRegularExpressionMatch match = row.match(html);
     EXPECT_TRUE(match.hasMatch()) << command.toStdString();
@@ -333,6 +334,75 @@ TEST_F(PadWindowTest, TheGuideSaysWhatTheFileCommandsDo) {
     const QString guide = QTextDocumentFragment::fromHtml(guideHtml()).toPlainText().simplified();
     for (const char* wrong : {"without a question", "text is discarded", "changes are discarded"})
         EXPECT_FALSE(guide.contains(QLatin1String(wrong))) << wrong;
+}
+
+// Every guide, the English one and its translations, names the File commands as the window names
+// them in its language and says, in the same rows, what the test above checks the commands do:
+// the statements are marked by their class in every language. The question is quoted as the
+// program asks it.
+TEST(Guides, NameTheFileCommandsAsTheWindowDoesAndSayWhatTheyDo) {
+    const QDir data = QFileInfo(QStringLiteral(ZARVEL_GUIDE)).dir();
+    const QStringList translated = data.entryList({QStringLiteral("brimola_*.hlp")});
+    EXPECT_GE(translated.size(), 5);
+    const struct {
+        const char* id;
+        const char* context;
+        const char* caption;
+        std::vector<const char*> says;
+    } rows[] = {
+        {"opene", "ScratchpadPane", "&Open...", {"asks", "no-discards", "cancel-keeps"}},
+        {"savee", "ScratchpadPane", "&Save", {}},
+        {"savease", "ScratchpadPane", "Save &As...", {"replace-asks"}},
+        {"closee", "ScratchpadPane", "&Close", {"cancel-keeps-text"}},
+        {"printe", "ScratchpadPane", "&Print", {}},
+        {"PrintSetup1", "ScratchpadPane", "Print &Setup...", {}},
+        {"exite", "TForm1", "E&xit", {}},
+    };
+    for (const QString& name : QStringList{QStringLiteral("brimola.hlp")} + translated) {
+        SCOPED_TRACE(name.toStdString());
+        // brimola_pt_BR.hlp: pt_BR; the English guide speaks as the untranslated program.
+        const QString language = QFileInfo(name).completeBaseName().section(u'_', 1);
+        QTranslator translator;
+        if (!language.isEmpty()) {
+            ASSERT_TRUE(translator.load(
+                QStringLiteral(ZARVEL_TRANSLATIONS_DIR "/zarvel_%1.qm").arg(language)));
+        }
+        const auto said = [&](const char* context, const char* source) {
+            QString text = translator.translate(context, source);
+            if (text.isEmpty()) text = QString::fromUtf8(source);
+            return text.remove(u'&');
+        };
+        QFile file(data.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QString html = QString::fromUtf8(file.readAll());
+        const auto plain = [](const QString& fragment) {
+            return QTextDocumentFragment::fromHtml(fragment).toPlainText().simplified();
+        };
+        for (const auto& row : rows) {
+            const QRegularExpressionMatch match =
+                QRegularExpression(QStringLiteral("<tr id=\"%1\"><td>(.*?)</td>(.*?)</tr>")
+                                       .arg(QLatin1String(row.id)),
+                                   QRegularExpression::DotMatchesEverythingOption)
+                    .match(html);
+            ASSERT_TRUE(match.hasMatch()) << row.id;
+            EXPECT_EQ(plain(match.captured(1)), said(row.context, row.caption)) << row.id;
+            for (const char* statement : row.says) {
+                const QRegularExpressionMatch span =
+                    QRegularExpression(QStringLiteral("<span class=\"%1\">(.*?)</span>")
+                                           .arg(QLatin1String(statement)),
+                                       QRegularExpression::DotMatchesEverythingOption)
+                        .match(match.captured(2));
+                ASSERT_TRUE(span.hasMatch()) << row.id << ' ' << statement;
+                EXPECT_FALSE(plain(span.captured(1)).isEmpty()) << statement;
+                if (QLatin1String(statement) == QLatin1String("asks")) {
+                    EXPECT_TRUE(plain(span.captured(1))
+                                    .contains(said("ScratchpadDocument", "Save changes to %1 ?")
+                                                  .arg(QStringLiteral("..."))))
+                        << plain(span.captured(1)).toStdString();
+                }
+            }
+        }
+    }
 }
 
 TEST_F(PadWindowTest, EveryWayOfClosingAsksAboutUnsavedNotes) {

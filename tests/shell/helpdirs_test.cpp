@@ -18,4 +18,11 @@ TEST(HelpDirectories, AnInstalledProgramFindsItsGuideUnderItsOwnPrefix) {
     EXPECT_EQ(dirs[2], prefix.filePath("share/zarvel"));
 }
 
+TEST(HelpDirectories, TheGuideInTheWindowsLanguageComesFirst) {
+    EXPECT_EQ(guideNames(QString()), QStringList{"brimola.hlp"});
+    EXPECT_EQ(guideNames(QStringLiteral("de")), (QStringList{"brimola_de.hlp", "brimola.hlp"}));
+    EXPECT_EQ(guideNames(QStringLiteral("pt_BR")),
+              (QStringList{"brimola_pt_BR.hlp", "brimola_pt.hlp", "brimola.hlp"}));
+}
+
 } // namespace

@@ -37,6 +37,9 @@ expected=(
 for size in "${sizes[@]}"; do
     expected+=("share/icons/hicolor/${size}x${size}/apps/zarvel.png")
 done
+for guide in "$build"/src/shell/brimola_*.hlp; do
+    [ -e "$guide" ] && expected+=("share/zarvel/$(basename "$guide")")
+done
 languages=()
 for qm in "$build"/src/shell/translations/zarvel_*.qm; do
     expected+=("share/zarvel/translations/$(basename "$qm")")
@@ -59,6 +62,17 @@ grep -q '<svg ' "$prefix/share/icons/hicolor/scalable/apps/zarvel.svg" || fail "
 desktop-file-validate "$prefix/share/applications/zarvel.desktop" || fail "desktop entry"
 appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/zarvel.metainfo.xml" ||
     fail "AppStream metadata"
+# The menus' and software centres' texts in every shipped language.
+for language in "${languages[@]}"; do
+    for key in Name GenericName Comment Keywords; do
+        grep -q "^$key\[$language\]=." "$prefix/share/applications/zarvel.desktop" ||
+            fail "the desktop entry has no $key[$language]"
+    done
+    for tag in name summary keyword; do
+        grep -q "<$tag xml:lang=\"$language\">" "$prefix/share/metainfo/zarvel.metainfo.xml" ||
+            fail "the metadata has no $tag in $language"
+    done
+done
 grep -q "<release version=\"$version\"" "$prefix/share/metainfo/zarvel.metainfo.xml" ||
     fail "the metadata's release is not $version"
 

@@ -237,6 +237,23 @@ protected:
     }
 };
 
+TEST_F(LanguageWindowTest, HelpOpensTheGuideInTheWindowsLanguage) {
+    writeFile(QStringLiteral("brimola.hlp"), "<h1>Guide</h1>");
+    writeFile(QStringLiteral("brimola_de.hlp"), "<h1>Anleitung</h1>");
+    const struct {
+        const char* language;
+        const char* guide;
+    } cases[] = {{"de-AT", "brimola_de.hlp"}, {"fr-FR", "brimola.hlp"}, {"en-US", "brimola.hlp"}};
+    for (const auto& c : cases) {
+        const Translations translations({QLatin1String(c.language)}, Folders);
+        start();
+        dialogs.clear();
+        driver->choose(control<QAction>("Help1"));
+        ASSERT_EQ(dialogs.calls().size(), 1u) << c.language;
+        EXPECT_EQ(dialogs.calls().front().text, QDir::current().filePath(c.guide)) << c.language;
+    }
+}
+
 TEST_F(LanguageWindowTest, EveryTextIsGivenToTheTranslations) {
     PseudoTranslator translator;
     QCoreApplication::installTranslator(&translator);
