@@ -2,9 +2,13 @@
 // window of the same shape, empty and holding as many plain controls as the program, run
 // alternately (needs DISPLAY, e.g. Xvfb without a window manager). Reports the medians and their
 // ratios to the empty window. Other builds of the program named after the
-// rounds (an older one, to see what a change did) take their turns in the same rounds.
+// rounds (an older one, to see what a change did) take their turns in the same rounds. Every
+// program starts with a full calculation tape (Tape::MaxLines lines) in its state folder, as a
+// user of the tape starts.
 //
 //   startup_bench [ROUNDS [PROGRAM...]]     default: 15 rounds
+#include "calculator/tape.h"
+
 #include <xcb/xcb.h>
 
 #include <algorithm>
@@ -13,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -77,6 +82,15 @@ int main(int argc, char** argv) {
     char folder[] = "/tmp/zarvel-startup-XXXXXX";
     if (!::mkdtemp(folder)) return 1;
     ::setenv("HOME", folder, 1);
+    const std::filesystem::path state = std::filesystem::path(folder) / "state";
+    ::setenv("XDG_STATE_HOME", state.c_str(), 1);
+    std::filesystem::create_directories(state / "zarvel");
+    {
+        std::ofstream tape(state / "zarvel" / "tape.txt", std::ios::binary);
+        tape << Tape::FileHeader;
+        for (std::size_t line = 0; line < Tape::MaxLines; line += 4)
+            tape << "1234567 +\n" << line << ".25 =\n1234567\n-8.888888e+38 In->Cm\n";
+    }
     // One start first, so that both measured series see warm caches and the settings file
     // the program writes at its first start.
     const std::vector<const char*> others(argv + std::min(argc, 2), argv + argc);

@@ -42,7 +42,7 @@ display=:$(cat "$work/display")
 export DISPLAY=$display
 openbox >/dev/null 2>&1 &
 sleep 0.5
-(cd "$work" && HOME=$work "$OLDPWD/$build/src/shell/zarvel" "$note" >/dev/null 2>&1 &)
+(cd "$work" && HOME=$work XDG_STATE_HOME=$work/state "$OLDPWD/$build/src/shell/zarvel" "$note" >/dev/null 2>&1 &)
 window=$(xdotool search --sync --onlyvisible --class zarvel | head -1)
 xdotool windowactivate --sync "$window"
 # At once, while the rest of the note is still coming in.

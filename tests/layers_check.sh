@@ -26,7 +26,8 @@ forbid "calculator conversion scratchpad" "shell/" "an area never includes the s
 forbid "calculator conversion" "scratchpad/" "the calculator and the conversions know no Scratchpad"
 forbid "calculator" "conversion/" "the conversions use the calculator, not the other way"
 # The engines are plain C++: no Qt, no widgets, only common and the calculator engine.
-engines="calculator/calculator.h calculator/calculator.cpp conversion/conversion.h conversion/conversion.cpp"
+engines="calculator/calculator.h calculator/calculator.cpp calculator/tape.h calculator/tape.cpp
+    conversion/conversion.h conversion/conversion.cpp"
 # shellcheck disable=SC2086
 found=$(grep -nE '^#include <Q|^#include "(widgets|rtf|scratchpad|shell)/|^#include "calculator/calcpanel|^#include "conversion/convpanel' $engines || true)
 if [ -n "$found" ]; then

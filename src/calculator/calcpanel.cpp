@@ -1,12 +1,15 @@
 // The calculator's keys on the main window.
 #include "calculator/calcpanel.h"
 
+#include "calculator/tapefile.h"
+#include "calculator/tapewindow.h"
 #include "widgets/accessible.h"
 #include "widgets/dialogs.h"
 #include "widgets/eventhook.h"
 #include "widgets/hints.h"
 #include "widgets/layout.h"
 #include "widgets/menutable.h"
+#include "widgets/placement.h"
 #include "widgets/speedbutton.h"
 #include "widgets/timer.h"
 
@@ -18,6 +21,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QScreen>
 
 #include <functional>
 
@@ -71,6 +75,9 @@ QChar typedCharacter(const QKeyEvent& key) {
     return character;
 }
 
+// The keys that type a number print nothing on the tape: the key that takes it prints it.
+constexpr TapeKey Typing{TapeKey::Entry, {}};
+
 } // namespace
 
 CalculatorPanel::CalculatorPanel(Dialogs& dialogs, QWidget* client)
@@ -79,6 +86,8 @@ CalculatorPanel::CalculatorPanel(Dialogs& dialogs, QWidget* client)
     markPane(this, tr("Calculator"));
     buildKeys();
     layout::spanClient(this);
+    tape_.setWatcher(
+        [this](Tape::Change change, const std::string& line) { tapeChanged(change, line); });
 }
 
 CalculatorPanel::~CalculatorPanel() = default;
@@ -279,9 +288,8 @@ void CalculatorPanel::keyFeedback(TSpeedButton* button) {
     }
 }
 
-// Runs a calculator operation, then shows its result and returns the focus to "=".
-template <class F> void CalculatorPanel::calculate(F&& operation) {
-    std::invoke(operation, calculator);
+template <class F> void CalculatorPanel::calculate(const TapeKey& key, F&& operation) {
+    tape_.run(calculator, key, std::forward<F>(operation));
     showCalculator();
     focusReturn();
 }
@@ -317,36 +325,36 @@ void CalculatorPanel::focusReturn() {
 }
 
 // clang-format off
-void CalculatorPanel::zeroClick(QObject*) { keyFeedback(zero); calculate([](Calculator& c) { c.EnterDigit('0'); }); }
-void CalculatorPanel::oneClick(QObject*) { keyFeedback(one); calculate([](Calculator& c) { c.EnterDigit('1'); }); }
-void CalculatorPanel::twoClick(QObject*) { keyFeedback(two); calculate([](Calculator& c) { c.EnterDigit('2'); }); }
-void CalculatorPanel::threeClick(QObject*) { keyFeedback(three); calculate([](Calculator& c) { c.EnterDigit('3'); }); }
-void CalculatorPanel::fourClick(QObject*) { keyFeedback(four); calculate([](Calculator& c) { c.EnterDigit('4'); }); }
-void CalculatorPanel::fiveClick(QObject*) { keyFeedback(five); calculate([](Calculator& c) { c.EnterDigit('5'); }); }
-void CalculatorPanel::sixClick(QObject*) { keyFeedback(six); calculate([](Calculator& c) { c.EnterDigit('6'); }); }
-void CalculatorPanel::sevenClick(QObject*) { keyFeedback(seven); calculate([](Calculator& c) { c.EnterDigit('7'); }); }
-void CalculatorPanel::eightClick(QObject*) { keyFeedback(eight); calculate([](Calculator& c) { c.EnterDigit('8'); }); }
-void CalculatorPanel::nineClick(QObject*) { keyFeedback(nine); calculate([](Calculator& c) { c.EnterDigit('9'); }); }
-void CalculatorPanel::dotClick(QObject*) { keyFeedback(dot); calculate(&Calculator::EnterPoint); }
-void CalculatorPanel::plusClick(QObject*) { keyFeedback(plus); calculate([](Calculator& c) { c.EnterOperator('+'); }); }
-void CalculatorPanel::minusClick(QObject*) { keyFeedback(minus); calculate([](Calculator& c) { c.EnterOperator('-'); }); }
-void CalculatorPanel::multClick(QObject*) { keyFeedback(mult); calculate([](Calculator& c) { c.EnterOperator('*'); }); }
-void CalculatorPanel::divideClick(QObject*) { keyFeedback(divide); calculate([](Calculator& c) { c.EnterOperator('/'); }); }
-void CalculatorPanel::percentClick(QObject*) { keyFeedback(percent); calculate(&Calculator::Percent); }
-void CalculatorPanel::clearClick(QObject*) { keyFeedback(clear); calculate(&Calculator::Clear); }
-void CalculatorPanel::equalClick(QObject*) { calculate([](Calculator& c) { c.EnterOperator('='); }); }
-void CalculatorPanel::negateClick(QObject*) { calculate(&Calculator::Negate); }
-void CalculatorPanel::squrootClick(QObject*) { calculate(&Calculator::SquareRoot); }
-void CalculatorPanel::oneoverClick(QObject*) { calculate(&Calculator::Reciprocal); }
-void CalculatorPanel::backClick(QObject*) { calculate(&Calculator::Back); }
-void CalculatorPanel::ceClick(QObject*) { calculate(&Calculator::ClearEntry); }
-void CalculatorPanel::mcClick(QObject*) { calculate(&Calculator::MemoryClear); }
-void CalculatorPanel::mrClick(QObject*) { calculate(&Calculator::MemoryRecall); }
-void CalculatorPanel::msClick(QObject*) { calculate(&Calculator::MemoryStore); }
-void CalculatorPanel::mplusClick(QObject*) { calculate(&Calculator::MemoryAdd); }
-void CalculatorPanel::mminusClick(QObject*) { calculate(&Calculator::MemorySubtract); }
-void CalculatorPanel::mmultClick(QObject*) { calculate(&Calculator::MemoryMultiply); }
-void CalculatorPanel::mdivideClick(QObject*) { calculate(&Calculator::MemoryDivide); }
+void CalculatorPanel::zeroClick(QObject*) { keyFeedback(zero); calculate(Typing, [](Calculator& c) { c.EnterDigit('0'); }); }
+void CalculatorPanel::oneClick(QObject*) { keyFeedback(one); calculate(Typing, [](Calculator& c) { c.EnterDigit('1'); }); }
+void CalculatorPanel::twoClick(QObject*) { keyFeedback(two); calculate(Typing, [](Calculator& c) { c.EnterDigit('2'); }); }
+void CalculatorPanel::threeClick(QObject*) { keyFeedback(three); calculate(Typing, [](Calculator& c) { c.EnterDigit('3'); }); }
+void CalculatorPanel::fourClick(QObject*) { keyFeedback(four); calculate(Typing, [](Calculator& c) { c.EnterDigit('4'); }); }
+void CalculatorPanel::fiveClick(QObject*) { keyFeedback(five); calculate(Typing, [](Calculator& c) { c.EnterDigit('5'); }); }
+void CalculatorPanel::sixClick(QObject*) { keyFeedback(six); calculate(Typing, [](Calculator& c) { c.EnterDigit('6'); }); }
+void CalculatorPanel::sevenClick(QObject*) { keyFeedback(seven); calculate(Typing, [](Calculator& c) { c.EnterDigit('7'); }); }
+void CalculatorPanel::eightClick(QObject*) { keyFeedback(eight); calculate(Typing, [](Calculator& c) { c.EnterDigit('8'); }); }
+void CalculatorPanel::nineClick(QObject*) { keyFeedback(nine); calculate(Typing, [](Calculator& c) { c.EnterDigit('9'); }); }
+void CalculatorPanel::dotClick(QObject*) { keyFeedback(dot); calculate(Typing, &Calculator::EnterPoint); }
+void CalculatorPanel::plusClick(QObject*) { keyFeedback(plus); calculate({TapeKey::Operator, "+"}, [](Calculator& c) { c.EnterOperator('+'); }); }
+void CalculatorPanel::minusClick(QObject*) { keyFeedback(minus); calculate({TapeKey::Operator, "-"}, [](Calculator& c) { c.EnterOperator('-'); }); }
+void CalculatorPanel::multClick(QObject*) { keyFeedback(mult); calculate({TapeKey::Operator, "*"}, [](Calculator& c) { c.EnterOperator('*'); }); }
+void CalculatorPanel::divideClick(QObject*) { keyFeedback(divide); calculate({TapeKey::Operator, "/"}, [](Calculator& c) { c.EnterOperator('/'); }); }
+void CalculatorPanel::percentClick(QObject*) { keyFeedback(percent); calculate({TapeKey::Function, "%"}, &Calculator::Percent); }
+void CalculatorPanel::clearClick(QObject*) { keyFeedback(clear); calculate({TapeKey::Clear, {}}, &Calculator::Clear); }
+void CalculatorPanel::equalClick(QObject*) { calculate({TapeKey::Equals, "="}, [](Calculator& c) { c.EnterOperator('='); }); }
+void CalculatorPanel::negateClick(QObject*) { calculate({TapeKey::Function, "+/-"}, &Calculator::Negate); }
+void CalculatorPanel::squrootClick(QObject*) { calculate({TapeKey::Function, "sqrt"}, &Calculator::SquareRoot); }
+void CalculatorPanel::oneoverClick(QObject*) { calculate({TapeKey::Function, "1/x"}, &Calculator::Reciprocal); }
+void CalculatorPanel::backClick(QObject*) { calculate(Typing, &Calculator::Back); }
+void CalculatorPanel::ceClick(QObject*) { calculate(Typing, &Calculator::ClearEntry); }
+void CalculatorPanel::mcClick(QObject*) { calculate({TapeKey::MemoryClear, "MC"}, &Calculator::MemoryClear); }
+void CalculatorPanel::mrClick(QObject*) { calculate({TapeKey::Recall, "MR"}, &Calculator::MemoryRecall); }
+void CalculatorPanel::msClick(QObject*) { calculate({TapeKey::Store, "MS"}, &Calculator::MemoryStore); }
+void CalculatorPanel::mplusClick(QObject*) { calculate({TapeKey::Function, "M+"}, &Calculator::MemoryAdd); }
+void CalculatorPanel::mminusClick(QObject*) { calculate({TapeKey::Function, "M-"}, &Calculator::MemorySubtract); }
+void CalculatorPanel::mmultClick(QObject*) { calculate({TapeKey::Function, "Mx"}, &Calculator::MemoryMultiply); }
+void CalculatorPanel::mdivideClick(QObject*) { calculate({TapeKey::Function, "M/"}, &Calculator::MemoryDivide); }
 // clang-format on
 
 bool CalculatorPanel::equalKeyPress(QObject*, QChar& Key) {
@@ -410,5 +418,89 @@ void CalculatorPanel::PastemClick(QObject*) {
     // UTF-16 units. A huge clipboard is not converted as a whole.
     const QString text = QGuiApplication::clipboard()->text();
     const QByteArray head = QStringView(text).left(2 * Calculator::MaxPastedDigits).toUtf8();
-    calculate([&](Calculator& c) { c.Paste({head.constData(), std::size_t(head.size())}); });
+    calculate(Typing, [&](Calculator& c) {
+        c.Paste({head.constData(), std::size_t(head.size())});
+    });
+}
+
+void CalculatorPanel::convert(std::string_view made, const std::function<void()>& step) {
+    tape_.run(calculator, {TapeKey::Function, made}, [&](Calculator&) { step(); });
+}
+
+void CalculatorPanel::tapeChanged(Tape::Change change, const std::string& line) {
+    // A hidden window follows nothing: it shows the whole tape when it opens.
+    if (tapeWindow_ && tapeWindow_->isVisible()) tapeWindow_->follow(change, line, tape_);
+    if (tapeFile_) tapeFile_->changed();
+}
+
+void CalculatorPanel::showTape(bool shown) {
+    if (!shown) {
+        if (tapeWindow_) tapeWindow_->hide();
+        return;
+    }
+    if (!tapeWindow_) {
+        tapeWindow_ = new TapeWindow(this);
+        const auto wire = [this](QPushButton* button, void (CalculatorPanel::*handler)(QObject*)) {
+            connect(button, &QPushButton::clicked, this,
+                    guard(dialogs_, [this, button, handler] { (this->*handler)(button); }));
+        };
+        wire(tapeWindow_->copyAllButton(), &CalculatorPanel::tapecopyClick);
+        wire(tapeWindow_->sendButton(), &CalculatorPanel::tapesendClick);
+        wire(tapeWindow_->clearButton(), &CalculatorPanel::tapeclearClick);
+        connect(tapeWindow_, &TapeWindow::closedByUser, this, [this] { emit tapeClosed(); });
+    }
+    if (tapeWindow_->isVisible()) return;
+    tapeWindow_->showLines(tape_);
+    placeTapeWindow();
+    // The keyboard stays with the calculator, also where the platform activates every window
+    // that is shown (the tape's asks not to be).
+    const bool active = window()->isActiveWindow();
+    tapeWindow_->show();
+    if (active) window()->activateWindow();
+}
+
+bool CalculatorPanel::tapeShown() const {
+    return tapeWindow_ && tapeWindow_->isVisible();
+}
+
+// The tape opens beside the main window, clear of the keys and of the notes, wherever the main
+// window stands now.
+void CalculatorPanel::placeTapeWindow() {
+    const QWidget& form = *window();
+    if (!form.screen()) return;
+    const QRect frame = placement::besideCalculator(
+        form.frameGeometry(), screenArea(), keptClear_ ? keptClear_() : QRect(),
+        placement::frameSize(*tapeWindow_, form), form.screen()->availableGeometry());
+    placement::moveFrame(*tapeWindow_, frame, form);
+}
+
+std::optional<QString> CalculatorPanel::keepTape(const QString& path) {
+    tapeFile_.reset();
+    auto file = std::make_unique<TapeFile>(tape_, dialogs_, path, this);
+    TapeFile::Contents contents = file->read();
+    // Lines printed before now are not in the file yet; those read from it are.
+    const bool printed = !tape_.empty();
+    if (!contents.lines.empty()) tape_.restore(std::move(contents.lines));
+    tapeFile_ = std::move(file);
+    if (printed) tapeFile_->changed();
+    if (!contents.problem) return std::nullopt;
+    tapeFile_->problemTold();
+    return tapeFile_->ignoredMessage(*contents.problem);
+}
+
+bool CalculatorPanel::keepTapeForNextStart() {
+    return !tapeFile_ || tapeFile_->writeNow();
+}
+
+void CalculatorPanel::tapecopyClick(QObject*) {
+    // An empty tape copies nothing: the clipboard keeps what it held.
+    if (!tape_.empty()) QGuiApplication::clipboard()->setText(QString::fromStdString(tape_.text()));
+}
+
+void CalculatorPanel::tapesendClick(QObject*) {
+    if (!tape_.empty()) emit tapeSent(QString::fromStdString(tape_.text()));
+}
+
+void CalculatorPanel::tapeclearClick(QObject*) {
+    tape_.clear();
 }

@@ -1,10 +1,17 @@
 #pragma once
 
 #include "calculator/calculator.h"
+#include "calculator/tape.h"
 
 #include <QList>
 #include <QRect>
+#include <QString>
 #include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string_view>
 
 class Dialogs;
 class MenuKeyRouter;
@@ -13,6 +20,8 @@ class QGroupBox;
 class QLabel;
 class QMenu;
 class QPushButton;
+class TapeFile;
+class TapeWindow;
 class TSpeedButton;
 class TTimer;
 
@@ -24,6 +33,10 @@ class TTimer;
 // Others see the number it shows and may show one (a conversion); everything else is its own.
 // Every action of its keys ends with the keyboard focus on "=", whose key presses are the
 // calculator's keyboard entry.
+//
+// Every key and conversion goes on the calculation tape (calculator/tape.h), which the panel
+// shows in a window of its own on request (Options > Show Tape) and may keep in a file between
+// starts. While its window is hidden the tape costs a key no more than the lines it prints.
 class CalculatorPanel : public QWidget {
     Q_OBJECT
 public:
@@ -52,6 +65,29 @@ public:
     // leave clear.
     QRect screenArea() const;
 
+    // Runs step, the conversion made (its short form, "In->Cm"), which reads displayValue and
+    // calls showValue, and puts it on the tape: the number it took, then the result.
+    void convert(std::string_view made, const std::function<void()>& step);
+    // The calculation tape, to read only.
+    const Tape& tape() const { return tape_; }
+    // Shows the tape's window beside the main window, clear of the calculator and of the area
+    // setKeptClear names (the notes), or hides it.
+    void showTape(bool shown);
+    bool tapeShown() const;
+    // The part of the screen the tape's window must leave clear besides the calculator; asked
+    // each time it opens.
+    void setKeptClear(std::function<QRect()> area) { keptClear_ = std::move(area); }
+    // Keeps the tape in the file at path from now on (TapeFile): the lines it holds come back
+    // at once, above any printed since, and the tape is written as it changes and at the end.
+    // Returns the message to show when the file is ignored (not a regular file, unreadable, too
+    // large, no tape): the tape then starts empty.
+    std::optional<QString> keepTape(const QString& path);
+    // The tape's file, once keepTape was called; else nullptr.
+    TapeFile* tapeFile() const { return tapeFile_.get(); }
+    // The program must end now: the tape goes into its file. Returns whether it is there (or
+    // kept in none).
+    bool keepTapeForNextStart();
+
     // The calculator's registers, to read only.
     const Calculator& state() const { return calculator; }
     // Whether a calculator key was typed since the last tick of the key feedback timer.
@@ -60,6 +96,10 @@ public:
 signals:
     // "=" received the keyboard focus: the calculator is the area in use.
     void focusEntered();
+    // "Send to Scratchpad": text, the tape's, goes into the notes at their caret.
+    void tapeSent(const QString& text);
+    // The user closed the tape's window.
+    void tapeClosed();
 
 private:
     void buildKeys();
@@ -67,8 +107,12 @@ private:
     void showCalculator();
     // The feedback step of the seventeen speed buttons.
     void keyFeedback(TSpeedButton* button);
-    template <class F> void calculate(F&& operation);
+    // Runs a calculator operation with its line on the tape, then shows its result and returns
+    // the focus to "=".
+    template <class F> void calculate(const TapeKey& key, F&& operation);
     bool equalEvent(QEvent* event);
+    void tapeChanged(Tape::Change change, const std::string& line);
+    void placeTapeWindow();
 
     void zeroClick(QObject* Sender);
     void oneClick(QObject* Sender);
@@ -106,6 +150,9 @@ private:
     void buttimerTimer(QObject* Sender);
     void CopymClick(QObject* Sender);
     void PastemClick(QObject* Sender);
+    void tapecopyClick(QObject* Sender);
+    void tapesendClick(QObject* Sender);
+    void tapeclearClick(QObject* Sender);
 
     Dialogs& dialogs_;
     Calculator calculator;
@@ -121,4 +168,11 @@ private:
     QMenu* Edit1 = nullptr;
     QAction *Copym = nullptr, *Pastem = nullptr;
     TTimer* buttimer;
+
+    Tape tape_;
+    // Made at its first showing.
+    TapeWindow* tapeWindow_ = nullptr;
+    std::function<QRect()> keptClear_;
+    // After tape_, which it writes as it goes.
+    std::unique_ptr<TapeFile> tapeFile_;
 };

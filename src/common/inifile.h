@@ -7,7 +7,7 @@
 #include <chrono>
 #include <optional>
 
-// The program's settings in brimola.ini: one section, two keys (names match without regard to
+// The program's settings in brimola.ini: one section, three keys (names match without regard to
 // case; these are the spellings written).
 namespace settingskeys {
 // The settings file's name, in the folder the program starts in.
@@ -15,6 +15,7 @@ inline constexpr QStringView FileName = u"brimola.ini";
 inline constexpr QStringView Section = u"Defaults";
 inline constexpr QStringView ShowHints = u"ShowHints";
 inline constexpr QStringView DocumentName = u"Filename";
+inline constexpr QStringView ShowTape = u"ShowTape";
 } // namespace settingskeys
 
 // Raised when the settings file cannot be written; the message names the file.

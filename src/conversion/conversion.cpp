@@ -30,10 +30,25 @@ long double convertValue(const Conversion& row, ConversionDirection direction, f
     return multiply ? v * x : v * reciprocal(x);
 }
 
+std::string conversionShortForm(const Conversion& row, ConversionDirection direction) {
+    constexpr std::string_view both = "<->";
+    const std::size_t at = row.caption.find(both);
+    if (at == std::string_view::npos) return std::string(row.caption);
+    const std::string_view left = row.caption.substr(0, at);
+    const std::string_view right = row.caption.substr(at + both.size());
+    const bool toRight = direction == ConversionDirection::RightButton;
+    std::string made(toRight ? left : right);
+    made += "->";
+    made += toRight ? right : left;
+    return made;
+}
+
 void ConvertDisplay(ConversionDisplay& display, const Conversion& row,
                     ConversionDirection direction) {
-    const float v = display.GetDisplayValue();
-    display.ShowValue(roundToSingle(convertValue(row, direction, v)));
+    display.MakeConversion(conversionShortForm(row, direction), [&] {
+        const float v = display.GetDisplayValue();
+        display.ShowValue(roundToSingle(convertValue(row, direction, v)));
+    });
 }
 
 void ConvertDisplay(Calculator& calculator, const Conversion& row, ConversionDirection direction) {

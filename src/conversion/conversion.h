@@ -5,6 +5,8 @@
 #include "common/apperror.h"
 
 #include <array>
+#include <functional>
+#include <string>
 #include <string_view>
 
 class Calculator;
@@ -116,12 +118,24 @@ const Conversion* findConversion(std::string_view name);
 // The converted value in extended precision, before the rounding to single precision.
 long double convertValue(const Conversion& row, ConversionDirection direction, float value);
 
+// The conversion as the calculation tape prints it: the units of the caption on either side of
+// its "<->", from the one converted to the one converted into ("In->Cm" for the right button on
+// "In<->Cm", "Cm->In" for the left click).
+std::string conversionShortForm(const Conversion& row, ConversionDirection direction);
+
 // What a conversion reads and writes: the calculator's display, and nothing else of it.
 class ConversionDisplay {
 public:
     // The number shown; throws FloatingPointOverflow beyond single precision.
     virtual float GetDisplayValue() const = 0;
     virtual void ShowValue(float value) = 0;
+    // Runs step, the whole of the conversion named made (its short form): it reads the number
+    // shown and shows the result, or throws. The calculator puts the conversion on its tape
+    // around it; by default it only runs.
+    virtual void MakeConversion(std::string_view made, const std::function<void()>& step) {
+        static_cast<void>(made);
+        step();
+    }
 
 protected:
     ~ConversionDisplay() = default;

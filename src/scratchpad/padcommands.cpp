@@ -231,6 +231,21 @@ void ScratchpadPane::focusEditor() {
     editor->setFocus();
 }
 
+QRect ScratchpadPane::screenArea() const {
+    return onScreen(*edgroup);
+}
+
+void ScratchpadPane::insertText(const QString& text) {
+    if (text.isEmpty()) return;
+    NotesEdit& notes = editor->whole();
+    QTextCursor caret = notes.textCursor();
+    caret.beginEditBlock();
+    caret.insertText(text);
+    caret.endEditBlock();
+    notes.setTextCursor(caret);
+    notes.ensureCursorVisible();
+}
+
 void ScratchpadPane::openeClick(QObject*) {
     openNote(NoteSource::OpenDialog);
 }

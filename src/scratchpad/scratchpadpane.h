@@ -75,6 +75,12 @@ public:
     void showHints(bool shown);
     // The keyboard focus to the editor.
     void focusEditor();
+    // Where the notes are on the screen (the editor's group box), which the program's own
+    // windows leave clear.
+    QRect screenArea() const;
+    // Inserts text at the caret, in place of a selection, in the typing format, as one edit
+    // that one Undo takes back; the caret ends after it, in view.
+    void insertText(const QString& text);
 
     // Every way of opening a note: the document loads it; the caption then names what the
     // editor holds, whether the load succeeded or not; once loaded, the tools show the

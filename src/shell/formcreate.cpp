@@ -61,6 +61,10 @@ void TForm1::FormCreate(QObject*) {
     const bool shown = settings.readBool(settingskeys::Section, settingskeys::ShowHints, false);
     showhints->setChecked(!shown);
     showhintsClick(showhints);
+    // Only read: the key is written when the user shows or hides the tape. The window opens
+    // beside the main window once that is on screen.
+    const bool tape = settings.readBool(settingskeys::Section, settingskeys::ShowTape, false);
+    showtape->setChecked(tape);
     const QString remembered =
         fileNameFromStored(settings.readString(settingskeys::Section, settingskeys::DocumentName,
                                                ScratchpadDocument::DefaultDocumentName));
@@ -68,4 +72,5 @@ void TForm1::FormCreate(QObject*) {
     // can come before it. The caption and the name change only when the load succeeds; a
     // failure is reported as before. The tools then show the notes' formatting.
     whenShown([this, remembered] { scratchpad_->restoreNotes(remembered); });
+    if (tape) whenShown([this] { calculator_->showTape(showtape->isChecked()); });
 }

@@ -1,3 +1,4 @@
+#include "calculator/tapefile.h"
 #include "common/filename.h"
 #include "scratchpad/recovery.h"
 #include "shell/application.h"
@@ -67,6 +68,7 @@ int main(int argc, char** argv) {
         TForm1 form(dialogs);
         dialogs.setParentWindow(&form);
         form.keepRecoveryCopies(recovery::defaultFolder());
+        form.keepTape(tapeFilePath());
         window = &form;
         struct Forget {
             TForm1*& window;

@@ -40,6 +40,15 @@ void TForm1::showhintsClick(QObject*) {
     settings.writeBool(settingskeys::Section, settingskeys::ShowHints, shown);
 }
 
+void TForm1::showtapeClick(QObject*) {
+    showtape->setChecked(!showtape->isChecked());
+    const bool shown = showtape->isChecked();
+    calculator_->showTape(shown);
+
+    IniFile settings(settingsPath());
+    settings.writeBool(settingskeys::Section, settingskeys::ShowTape, shown);
+}
+
 QStringList helpDirectories(const QString& programDir) {
     // ZARVEL_DATA_FROM_BIN: the data folder relative to the program's, as installed.
     return {QDir::currentPath(), programDir,

@@ -40,8 +40,14 @@ TForm1::TForm1(Dialogs& dialogs, QWidget* parent) : QMainWindow(parent), dialogs
     connect(conversions_, &ConversionPanel::converted, this, [this] { focusReturn(); });
     connect(scratchpad_, &ScratchpadPane::focusEntered, this,
             guard(dialogs_, [this] { edfocusClick(scratchpad_); }));
-    // A find or replace window leaves the calculator clear.
+    // A find or replace window leaves the calculator clear, the tape's window the notes.
     scratchpad_->setKeptClear([this] { return calculator_->screenArea(); });
+    calculator_->setKeptClear([this] { return scratchpad_->screenArea(); });
+    connect(calculator_, &CalculatorPanel::tapeSent, this,
+            guard(dialogs_, [this](const QString& text) { scratchpad_->insertText(text); }));
+    connect(calculator_, &CalculatorPanel::tapeClosed, this, guard(dialogs_, [this] {
+                if (showtape->isChecked()) showtapeClick(showtape);
+            }));
 
     buildMenus();
     setFocusOrder();
@@ -107,6 +113,13 @@ void TForm1::buildMenus() {
          {},
          &TForm1::showhintsClick,
          true},
+        {&TForm1::Options1,
+         &TForm1::showtape,
+         "showtape",
+         QT_TR_NOOP("Show &Tape"),
+         {},
+         &TForm1::showtapeClick,
+         true},
         {&TForm1::Options1, &TForm1::Help1, "Help1", QT_TR_NOOP("&Help"), Qt::Key_F1,
          &TForm1::Help1Click},
         {&TForm1::Options1,
@@ -150,11 +163,21 @@ void TForm1::ShowValue(float value) {
     calculator_->showValue(value);
 }
 
+void TForm1::MakeConversion(std::string_view made, const std::function<void()>& step) {
+    calculator_->convert(made, step);
+}
+
 void TForm1::keepRecoveryCopies(const QString& folder) {
     scratchpad_->keepRecoveryCopies(folder, WorkDir);
 }
 
+void TForm1::keepTape(const QString& path) {
+    if (const std::optional<QString> ignored = calculator_->keepTape(path))
+        whenShown([this, message = *ignored] { dialogs_.errorReport(message); });
+}
+
 bool TForm1::keepNotesForNextStart() {
+    calculator_->keepTapeForNextStart();
     return scratchpad_->keepNotesForNextStart();
 }
 

@@ -56,8 +56,13 @@ public:
     // ended without saving left there, before the start-up restore. Called before the window is
     // first shown.
     void keepRecoveryCopies(const QString& folder);
+    // Keeps the calculation tape in the file at path (tapeFilePath() in calculator/tapefile.h):
+    // what it holds comes back now; a file that is ignored is told of once the window is
+    // shown. Called before the window is first shown.
+    void keepTape(const QString& path);
     // The program must end now and nobody can be asked (a signal, a session that ends without
-    // letting us ask): unsaved notes go into their recovery copy. Returns whether they are safe.
+    // letting us ask): unsaved notes go into their recovery copy, the tape into its file.
+    // Returns whether the notes are safe.
     bool keepNotesForNextStart();
     // The session is ending; mayAsk: the session manager lets the window ask. Returns false
     // when the user cancelled (the session should not end).
@@ -74,15 +79,17 @@ private:
     void calcfocusClick(QObject* Sender);
     void edfocusClick(QObject* Sender);
     void showhintsClick(QObject* Sender);
+    void showtapeClick(QObject* Sender);
     void Help1Click(QObject* Sender);
     void About1Click(QObject* Sender);
     void exiteClick(QObject* Sender);
     // The last step of every conversion: the keyboard focus goes to "=".
     void focusReturn();
 
-    // What the conversions act on: the calculator's display.
+    // What the conversions act on: the calculator's display, and its tape.
     float GetDisplayValue() const override;
     void ShowValue(float value) override;
+    void MakeConversion(std::string_view made, const std::function<void()>& step) override;
 
     void buildMenus();
     void setFocusOrder();
@@ -97,7 +104,7 @@ private:
     ConversionPanel* conversions_;
     ScratchpadPane* scratchpad_;
     QMenu *File1, *Edit1, *EditEditor1, *Options1;
-    QAction *exite, *calcfocus, *edfocus, *showhints, *Help1, *About1;
+    QAction *exite, *calcfocus, *edfocus, *showhints, *showtape, *Help1, *About1;
     MenuKeyRouter* menuKeys_;
     std::vector<std::function<void()>> shownSteps_;
 };

@@ -87,6 +87,15 @@ QRect besideNotes(const QRect& window, const QRect& notes, const QRect& calculat
                    {notes, calculator}, screen);
 }
 
+QRect besideCalculator(const QRect& window, const QRect& calculator, const QRect& notes, QSize size,
+                       const QRect& screen) {
+    const std::vector<QPoint> beside{{window.right() + 1, window.top()},
+                                     {window.left() - size.width(), window.top()}};
+    const QRect clear = clearOf(size, beside, {window}, screen);
+    if (!clear.intersects(window)) return clear;
+    return clearOf(size, beside, {calculator, notes}, screen);
+}
+
 QSize frameSize(const QWidget& window, const QWidget& owner) {
     if (window.testAttribute(Qt::WA_WState_Created) && window.frameGeometry() != window.geometry())
         return window.frameGeometry().size();

@@ -30,6 +30,13 @@ QRect besideWindow(const QRect& owner, QSize size, const QRect& screen);
 QRect besideNotes(const QRect& window, const QRect& notes, const QRect& calculator, QSize size,
                   const QRect& screen);
 
+// The calculation tape's window: beside the main window's frame (window), on its right or else
+// on its left, top-aligned with it, else anywhere clear of it; where the screen has no such
+// room, clear of the calculator and the notes (over the conversions), and on a screen too small
+// for that, over as little of them as it allows.
+QRect besideCalculator(const QRect& window, const QRect& calculator, const QRect& notes, QSize size,
+                       const QRect& screen);
+
 // The frame size window will have on screen: its own once it has been shown, else its size
 // (its size hint when it has no size yet) with the frame that owner's window has.
 QSize frameSize(const QWidget& window, const QWidget& owner);

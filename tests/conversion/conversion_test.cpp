@@ -91,4 +91,60 @@ TEST(ConvertDisplay, OverflowLeavesTheDisplay) {
     EXPECT_EQ(calc.displayText(), "9.842065e+32");
 }
 
+// The tape names a conversion by the units of its caption, from the one converted.
+TEST(ConversionShortForm, NamesTheUnitsInTheDirectionOfTheConversion) {
+    const struct {
+        const char* name;
+        const char* right;
+        const char* left;
+    } cases[] = {
+        {"incm", "In->Cm", "Cm->In"},
+        {"fc", "F->C", "C->F"},
+        {"sqin", "Sq.in->Sq.cm", "Sq.cm->Sq.in"},
+        {"horse", "Horsepower->Kilowatts", "Kilowatts->Horsepower"},
+    };
+    for (const auto& c : cases) {
+        const Conversion& row = *findConversion(c.name);
+        EXPECT_EQ(conversionShortForm(row, ConversionDirection::RightButton), c.right);
+        EXPECT_EQ(conversionShortForm(row, ConversionDirection::LeftClick), c.left);
+    }
+    for (const Conversion& row : ConversionTable) {
+        for (auto direction : {ConversionDirection::RightButton, ConversionDirection::LeftClick}) {
+            const std::string made = conversionShortForm(row, direction);
+            EXPECT_EQ(made.size(), row.caption.size() - 1) << row.name;
+            EXPECT_EQ(made.find("<"), std::string::npos) << row.name;
+        }
+    }
+}
+
+// Every conversion runs inside MakeConversion, named by its short form, so that the tape can
+// print it around the step; an overflow leaves it through there.
+TEST(ConvertDisplay, RunsInsideMakeConversion) {
+    struct Recording final : ConversionDisplay {
+        float GetDisplayValue() const override { return value; }
+        void ShowValue(float v) override {
+            value = v;
+            events.push_back(inside ? "show inside" : "show outside");
+        }
+        void MakeConversion(std::string_view made, const std::function<void()>& step) override {
+            events.push_back(std::string(made));
+            inside = true;
+            try {
+                step();
+            } catch (const FloatingPointOverflow&) {
+                events.push_back("overflow");
+            }
+            inside = false;
+        }
+        float value = 1;
+        bool inside = false;
+        std::vector<std::string> events;
+    } display;
+    ConvertDisplay(display, *findConversion("incm"), ConversionDirection::RightButton);
+    display.value = 1e36f;
+    ConvertDisplay(display, *findConversion("tons"), ConversionDirection::RightButton);
+    EXPECT_EQ(display.events,
+              (std::vector<std::string>{"In->Cm", "show inside", "Tons->Kilograms", "overflow"}));
+}
+
 } // namespace

@@ -96,6 +96,7 @@ TEST_F(WindowTest, MenusShowTheirItemsAndKeys) {
         {control<QAction>("findnexte"), "Find Next", "F3"},
         {control<QAction>("Help1"), "&Help", "F1"},
         {control<QAction>("showhints"), "Show H&ints", ""},
+        {control<QAction>("showtape"), "Show &Tape", ""},
     };
     for (const auto& i : items) {
         EXPECT_EQ(i.item->text(), i.text);
@@ -103,7 +104,7 @@ TEST_F(WindowTest, MenusShowTheirItemsAndKeys) {
     }
     EXPECT_EQ(control<QMenu>("File1")->actions().size(), 7);
     EXPECT_EQ(control<QMenu>("EditEditor1")->actions().size(), 10);
-    EXPECT_EQ(control<QMenu>("Options1")->actions().size(), 5);
+    EXPECT_EQ(control<QMenu>("Options1")->actions().size(), 6);
 }
 
 // The same key names through the window (clicks, the paste command) and through the engine

@@ -15,12 +15,16 @@
 #include <QTemporaryDir>
 #include <QTextEdit>
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <sstream>
 
 // The main window with scripted dialogs, started in a fresh temporary directory: at once, or,
-// for the tests that put files there first, when the test calls start().
+// for the tests that put files there first, when the test calls start(). The directory's
+// "state" folder stands for $XDG_STATE_HOME, so that nothing the program keeps for the user
+// (the tape's file, recovery copies) goes anywhere else.
 class WindowTest : public ::testing::Test {
 protected:
     explicit WindowTest(bool startAtSetUp = true) : startAtSetUp_(startAtSetUp) {}
@@ -29,6 +33,10 @@ protected:
         ASSERT_TRUE(workDir.isValid());
         previousDir = QDir::currentPath();
         ASSERT_TRUE(QDir::setCurrent(workDir.path()));
+        previousStateHome = qEnvironmentVariableIsSet("XDG_STATE_HOME")
+                                ? std::optional(qgetenv("XDG_STATE_HOME"))
+                                : std::nullopt;
+        qputenv("XDG_STATE_HOME", workDir.filePath(QStringLiteral("state")).toLocal8Bit());
         if (startAtSetUp_) start();
     }
 
@@ -37,13 +45,20 @@ protected:
         driver.reset();
         form.reset();
         QDir::setCurrent(previousDir);
+        if (previousStateHome)
+            qputenv("XDG_STATE_HOME", *previousStateHome);
+        else
+            qunsetenv("XDG_STATE_HOME");
         EXPECT_FALSE(dialogs.failure()) << dialogs.failure().value_or("").toStdString();
     }
 
-    TForm1& start() {
+    // beforeShown runs on the new window before it is shown, as the program's main does
+    // (keepTape, keepRecoveryCopies).
+    TForm1& start(const std::function<void(TForm1&)>& beforeShown = {}) {
         driver.reset();
         form.reset();
         form = std::make_unique<TForm1>(dialogs);
+        if (beforeShown) beforeShown(*form);
         WindowDriver::start(*form);
         driver = std::make_unique<WindowDriver>(*form);
         return *form;
@@ -81,6 +96,7 @@ protected:
 
     QTemporaryDir workDir;
     QString previousDir;
+    std::optional<QByteArray> previousStateHome;
     ScriptedDialogs dialogs;
     std::unique_ptr<TForm1> form;
     std::unique_ptr<WindowDriver> driver;

@@ -21,7 +21,7 @@ MainWindow mainWindowAt(int left, int top) {
 }
 
 const QRect Sxga(0, 0, 1280, 1024), FullHd(0, 0, 1920, 1080), Svga(0, 0, 800, 600);
-const QSize Help(640, 560), Replace(400, 160);
+const QSize Help(640, 560), Replace(400, 160), Tape(310, 435);
 
 long long coveredArea(const QRect& window, std::initializer_list<QRect> rects) {
     long long area = 0;
@@ -105,6 +105,44 @@ TEST(Placement, ATinyScreenCoversAsLittleAsItMust) {
     for (int left = 0; left + Replace.width() <= screen.width(); left += 8)
         for (int top = 0; top + Replace.height() <= screen.height(); top += 8)
             ASSERT_GE(coveredArea({{left, top}, Replace}, {w.notes, w.calculator}) + strip(Replace),
+                      coveredArea(place, {w.notes, w.calculator}));
+}
+
+TEST(Placement, TheTapeGoesBesideTheWindowElseClearOfTheKeysAndTheNotes) {
+    const QRect xga(0, 0, 1024, 768);
+    const struct {
+        const char* name;
+        MainWindow window;
+        QRect screen, expected;
+    } cases[] = {
+        {"right, full HD", mainWindowAt(705, 302), FullHd, {1215, 302, 310, 435}},
+        {"left when the right is short", mainWindowAt(1500, 200), FullHd, {1190, 200, 310, 435}},
+        {"right, 1280 x 1024, window centred", mainWindowAt(385, 275), Sxga, {895, 275, 310, 435}},
+        {"below when neither side has room",
+         mainWindowAt(257, 0),
+         {0, 0, 1024, 1024},
+         {714, 475, 310, 435}},
+        // No room around the window: over the conversions, clear of the keys and the notes.
+        {"cramped 1024 x 768", mainWindowAt(257, 146), xga, {714, 94, 310, 435}},
+    };
+    for (const auto& c : cases) {
+        const MainWindow& w = c.window;
+        const QRect place =
+            placement::besideCalculator(w.frame, w.calculator, w.notes, Tape, c.screen);
+        EXPECT_EQ(place, c.expected) << c.name;
+        EXPECT_TRUE(c.screen.contains(place)) << c.name;
+        EXPECT_EQ(coveredArea(place, {w.notes, w.calculator}), 0) << c.name;
+    }
+}
+
+TEST(Placement, TheTapeOnATinyScreenCoversAsLittleOfTheKeysAndNotesAsItMust) {
+    const MainWindow w = mainWindowAt(0, 0);
+    const QRect screen(0, 0, 520, 480);
+    const QRect place = placement::besideCalculator(w.frame, w.calculator, w.notes, Tape, screen);
+    EXPECT_TRUE(screen.contains(place));
+    for (int left = 0; left + Tape.width() <= screen.width(); left += 8)
+        for (int top = 0; top + Tape.height() <= screen.height(); top += 8)
+            ASSERT_GE(coveredArea({{left, top}, Tape}, {w.notes, w.calculator}) + strip(Tape),
                       coveredArea(place, {w.notes, w.calculator}));
 }
 

@@ -1,5 +1,7 @@
 // Presses calculator keys and conversions on the main window and prints, after each key, the
-// display, the memory label and the error report the key raised, as JSON lines.
+// display, the memory label and the error report the key raised, as JSON lines; the step
+// "tape" prints the calculation tape's lines instead.
+#include "calculator/calcpanel.h"
 #include "shell/application.h"
 #include "shell/zarvelf.h"
 #include "tools/windowdriver/windowdriver.h"
@@ -19,6 +21,9 @@
 #include <vector>
 
 namespace {
+
+// Among the keys, the step that prints the tape.
+constexpr std::string_view TapeStep = "tape";
 
 std::string jsonString(std::string_view s) {
     std::string out = "\"";
@@ -45,7 +50,7 @@ int main(int argc, char** argv) {
         for (std::string k; std::cin >> k;)
             keys.push_back(k);
     for (const std::string& key : keys) {
-        if (!WindowDriver::isKnown(key)) {
+        if (key != TapeStep && !WindowDriver::isKnown(key)) {
             std::cerr << "calckeys: unknown key " << key << '\n';
             return 2;
         }
@@ -77,6 +82,16 @@ int main(int argc, char** argv) {
     const QLabel* memory = driver.control<QLabel>("memlabel");
 
     for (const std::string& key : keys) {
+        if (key == TapeStep) {
+            std::cout << "{\"key\":" << jsonString(key) << ",\"tape\":[";
+            const char* separator = "";
+            for (const std::string& line : form.calculator().tape().lines()) {
+                std::cout << separator << jsonString(line);
+                separator = ",";
+            }
+            std::cout << "]}\n";
+            continue;
+        }
         const std::size_t reportsBefore = dialogs.errorReports().size();
         driver.press(key);
         const QStringList reports = dialogs.errorReports();
