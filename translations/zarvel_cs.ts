@@ -975,6 +975,10 @@ Možnosti &gt; Nápověda (F1) zobrazí uživatelskou příručku; viz také zar
         <source>&amp;About...</source>
         <translation>&amp;O programu...</translation>
     </message>
+    <message>
+        <source>Show &amp;Tape</source>
+        <translation>Zobrazovat pá&amp;sku</translation>
+    </message>
 </context>
 <context>
     <name>TReplaceDialog</name>
@@ -997,6 +1001,48 @@ Možnosti &gt; Nápověda (F1) zobrazí uživatelskou příručku; viz také zar
     <message>
         <source>Re&amp;place with:</source>
         <translation>Nahradit &amp;čím:</translation>
+    </message>
+</context>
+<context>
+    <name>TapeFile</name>
+    <message>
+        <source>It holds more than %1 bytes</source>
+        <translation>Soubor má více než %1 bajtů</translation>
+    </message>
+    <message>
+        <source>It is not a calculation tape</source>
+        <translation>Soubor není páskou výpočtů</translation>
+    </message>
+    <message>
+        <source>The calculation tape %1 was not read: %2. The tape starts empty</source>
+        <translation>Páska výpočtů %1 nebyla načtena: %2. Páska začne prázdná</translation>
+    </message>
+    <message>
+        <source>Cannot keep the calculation tape in %1: %2</source>
+        <translation>Pásku výpočtů nelze uložit do %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TapeWindow</name>
+    <message>
+        <source>Calculation Tape</source>
+        <translation>Páska výpočtů</translation>
+    </message>
+    <message>
+        <source>Calculation tape</source>
+        <translation>Páska výpočtů</translation>
+    </message>
+    <message>
+        <source>&amp;Copy All</source>
+        <translation>&amp;Kopírovat vše</translation>
+    </message>
+    <message>
+        <source>&amp;Send to Scratchpad</source>
+        <translation>&amp;Odeslat do zápisníku</translation>
+    </message>
+    <message>
+        <source>C&amp;lear Tape</source>
+        <translation>&amp;Vymazat pásku</translation>
     </message>
 </context>
 <context>

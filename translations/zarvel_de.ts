@@ -978,6 +978,10 @@ Optionen &gt; Hilfe (F1) zeigt das Benutzerhandbuch; siehe auch zarvel(1).
         <source>&amp;About...</source>
         <translation>&amp;Über...</translation>
     </message>
+    <message>
+        <source>Show &amp;Tape</source>
+        <translation>Rechen&amp;streifen anzeigen</translation>
+    </message>
 </context>
 <context>
     <name>TReplaceDialog</name>
@@ -1000,6 +1004,48 @@ Optionen &gt; Hilfe (F1) zeigt das Benutzerhandbuch; siehe auch zarvel(1).
     <message>
         <source>Re&amp;place with:</source>
         <translation>Ersetzen &amp;durch:</translation>
+    </message>
+</context>
+<context>
+    <name>TapeFile</name>
+    <message>
+        <source>It holds more than %1 bytes</source>
+        <translation>Die Datei ist größer als %1 Byte</translation>
+    </message>
+    <message>
+        <source>It is not a calculation tape</source>
+        <translation>Die Datei ist kein Rechenstreifen</translation>
+    </message>
+    <message>
+        <source>The calculation tape %1 was not read: %2. The tape starts empty</source>
+        <translation>Der Rechenstreifen %1 wurde nicht gelesen: %2. Der Streifen beginnt leer</translation>
+    </message>
+    <message>
+        <source>Cannot keep the calculation tape in %1: %2</source>
+        <translation>Der Rechenstreifen kann nicht in %1 gespeichert werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TapeWindow</name>
+    <message>
+        <source>Calculation Tape</source>
+        <translation>Rechenstreifen</translation>
+    </message>
+    <message>
+        <source>Calculation tape</source>
+        <translation>Rechenstreifen</translation>
+    </message>
+    <message>
+        <source>&amp;Copy All</source>
+        <translation>Alles &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Send to Scratchpad</source>
+        <translation>An &amp;Notizblock senden</translation>
+    </message>
+    <message>
+        <source>C&amp;lear Tape</source>
+        <translation>Streifen &amp;leeren</translation>
     </message>
 </context>
 <context>

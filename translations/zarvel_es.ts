@@ -978,6 +978,10 @@ Opciones &gt; Ayuda (F1) muestra la guía del usuario; véase también zarvel(1)
         <source>&amp;About...</source>
         <translation>Acerca &amp;de...</translation>
     </message>
+    <message>
+        <source>Show &amp;Tape</source>
+        <translation>Mostrar c&amp;inta</translation>
+    </message>
 </context>
 <context>
     <name>TReplaceDialog</name>
@@ -1000,6 +1004,48 @@ Opciones &gt; Ayuda (F1) muestra la guía del usuario; véase también zarvel(1)
     <message>
         <source>Re&amp;place with:</source>
         <translation>Reemplazar &amp;por:</translation>
+    </message>
+</context>
+<context>
+    <name>TapeFile</name>
+    <message>
+        <source>It holds more than %1 bytes</source>
+        <translation>El archivo tiene más de %1 bytes</translation>
+    </message>
+    <message>
+        <source>It is not a calculation tape</source>
+        <translation>El archivo no es una cinta de cálculo</translation>
+    </message>
+    <message>
+        <source>The calculation tape %1 was not read: %2. The tape starts empty</source>
+        <translation>No se leyó la cinta de cálculo %1: %2. La cinta empieza vacía</translation>
+    </message>
+    <message>
+        <source>Cannot keep the calculation tape in %1: %2</source>
+        <translation>No se puede guardar la cinta de cálculo en %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TapeWindow</name>
+    <message>
+        <source>Calculation Tape</source>
+        <translation>Cinta de cálculo</translation>
+    </message>
+    <message>
+        <source>Calculation tape</source>
+        <translation>Cinta de cálculo</translation>
+    </message>
+    <message>
+        <source>&amp;Copy All</source>
+        <translation>&amp;Copiar todo</translation>
+    </message>
+    <message>
+        <source>&amp;Send to Scratchpad</source>
+        <translation>&amp;Enviar al bloc de notas</translation>
+    </message>
+    <message>
+        <source>C&amp;lear Tape</source>
+        <translation>&amp;Borrar cinta</translation>
     </message>
 </context>
 <context>

@@ -977,6 +977,10 @@ Asetukset &gt; Ohje (F1) näyttää käyttöoppaan; katso myös zarvel(1).
         <source>&amp;About...</source>
         <translation>&amp;Tietoja...</translation>
     </message>
+    <message>
+        <source>Show &amp;Tape</source>
+        <translation>&amp;Näytä laskunauha</translation>
+    </message>
 </context>
 <context>
     <name>TReplaceDialog</name>
@@ -999,6 +1003,48 @@ Asetukset &gt; Ohje (F1) näyttää käyttöoppaan; katso myös zarvel(1).
     <message>
         <source>Re&amp;place with:</source>
         <translation>Kor&amp;vaava:</translation>
+    </message>
+</context>
+<context>
+    <name>TapeFile</name>
+    <message>
+        <source>It holds more than %1 bytes</source>
+        <translation>Tiedosto on yli %1 tavua</translation>
+    </message>
+    <message>
+        <source>It is not a calculation tape</source>
+        <translation>Tiedosto ei ole laskunauha</translation>
+    </message>
+    <message>
+        <source>The calculation tape %1 was not read: %2. The tape starts empty</source>
+        <translation>Laskunauhaa %1 ei luettu: %2. Nauha aloitetaan tyhjänä</translation>
+    </message>
+    <message>
+        <source>Cannot keep the calculation tape in %1: %2</source>
+        <translation>Laskunauhaa ei voi tallentaa kohteeseen %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TapeWindow</name>
+    <message>
+        <source>Calculation Tape</source>
+        <translation>Laskunauha</translation>
+    </message>
+    <message>
+        <source>Calculation tape</source>
+        <translation>Laskunauha</translation>
+    </message>
+    <message>
+        <source>&amp;Copy All</source>
+        <translation>&amp;Kopioi kaikki</translation>
+    </message>
+    <message>
+        <source>&amp;Send to Scratchpad</source>
+        <translation>&amp;Lähetä luonnoslehtiöön</translation>
+    </message>
+    <message>
+        <source>C&amp;lear Tape</source>
+        <translation>&amp;Tyhjennä nauha</translation>
     </message>
 </context>
 <context>

@@ -978,6 +978,10 @@ Options &gt; Aide (F1) affiche le guide de l&apos;utilisateur ; voir aussi zarve
         <source>&amp;About...</source>
         <translation>À &amp;propos...</translation>
     </message>
+    <message>
+        <source>Show &amp;Tape</source>
+        <translation>Afficher la ban&amp;de</translation>
+    </message>
 </context>
 <context>
     <name>TReplaceDialog</name>
@@ -1000,6 +1004,48 @@ Options &gt; Aide (F1) affiche le guide de l&apos;utilisateur ; voir aussi zarve
     <message>
         <source>Re&amp;place with:</source>
         <translation>Remplacer &amp;par :</translation>
+    </message>
+</context>
+<context>
+    <name>TapeFile</name>
+    <message>
+        <source>It holds more than %1 bytes</source>
+        <translation>Le fichier dépasse %1 octets</translation>
+    </message>
+    <message>
+        <source>It is not a calculation tape</source>
+        <translation>Le fichier n'est pas une bande de calcul</translation>
+    </message>
+    <message>
+        <source>The calculation tape %1 was not read: %2. The tape starts empty</source>
+        <translation>La bande de calcul %1 n'a pas été lue : %2. La bande commence vide</translation>
+    </message>
+    <message>
+        <source>Cannot keep the calculation tape in %1: %2</source>
+        <translation>Impossible de conserver la bande de calcul dans %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>TapeWindow</name>
+    <message>
+        <source>Calculation Tape</source>
+        <translation>Bande de calcul</translation>
+    </message>
+    <message>
+        <source>Calculation tape</source>
+        <translation>Bande de calcul</translation>
+    </message>
+    <message>
+        <source>&amp;Copy All</source>
+        <translation>&amp;Tout copier</translation>
+    </message>
+    <message>
+        <source>&amp;Send to Scratchpad</source>
+        <translation>&amp;Envoyer au bloc-notes</translation>
+    </message>
+    <message>
+        <source>C&amp;lear Tape</source>
+        <translation>E&amp;ffacer la bande</translation>
     </message>
 </context>
 <context>

@@ -977,6 +977,10 @@ lásd még: zarvel(1).
         <source>&amp;About...</source>
         <translation>&amp;Névjegy...</translation>
     </message>
+    <message>
+        <source>Show &amp;Tape</source>
+        <translation>S&amp;zalag megjelenítése</translation>
+    </message>
 </context>
 <context>
     <name>TReplaceDialog</name>
@@ -999,6 +1003,48 @@ lásd még: zarvel(1).
     <message>
         <source>Re&amp;place with:</source>
         <translation>Csere &amp;erre:</translation>
+    </message>
+</context>
+<context>
+    <name>TapeFile</name>
+    <message>
+        <source>It holds more than %1 bytes</source>
+        <translation>A fájl nagyobb %1 bájtnál</translation>
+    </message>
+    <message>
+        <source>It is not a calculation tape</source>
+        <translation>A fájl nem számolószalag</translation>
+    </message>
+    <message>
+        <source>The calculation tape %1 was not read: %2. The tape starts empty</source>
+        <translation>A(z) %1 számolószalag nem lett beolvasva: %2. A szalag üresen indul</translation>
+    </message>
+    <message>
+        <source>Cannot keep the calculation tape in %1: %2</source>
+        <translation>A számolószalag nem menthető a(z) %1 fájlba: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TapeWindow</name>
+    <message>
+        <source>Calculation Tape</source>
+        <translation>Számolószalag</translation>
+    </message>
+    <message>
+        <source>Calculation tape</source>
+        <translation>Számolószalag</translation>
+    </message>
+    <message>
+        <source>&amp;Copy All</source>
+        <translation>Összes &amp;másolása</translation>
+    </message>
+    <message>
+        <source>&amp;Send to Scratchpad</source>
+        <translation>&amp;Küldés a jegyzetlapra</translation>
+    </message>
+    <message>
+        <source>C&amp;lear Tape</source>
+        <translation>Szalag &amp;törlése</translation>
     </message>
 </context>
 <context>

@@ -977,6 +977,10 @@ Opzioni &gt; Aiuto (F1) mostra la guida utente; vedere anche zarvel(1).
         <source>&amp;About...</source>
         <translation>&amp;Informazioni...</translation>
     </message>
+    <message>
+        <source>Show &amp;Tape</source>
+        <translation>Mostra &amp;nastro</translation>
+    </message>
 </context>
 <context>
     <name>TReplaceDialog</name>
@@ -999,6 +1003,48 @@ Opzioni &gt; Aiuto (F1) mostra la guida utente; vedere anche zarvel(1).
     <message>
         <source>Re&amp;place with:</source>
         <translation>Sostituisci &amp;con:</translation>
+    </message>
+</context>
+<context>
+    <name>TapeFile</name>
+    <message>
+        <source>It holds more than %1 bytes</source>
+        <translation>Il file supera %1 byte</translation>
+    </message>
+    <message>
+        <source>It is not a calculation tape</source>
+        <translation>Il file non è un nastro di calcolo</translation>
+    </message>
+    <message>
+        <source>The calculation tape %1 was not read: %2. The tape starts empty</source>
+        <translation>Il nastro di calcolo %1 non è stato letto: %2. Il nastro inizia vuoto</translation>
+    </message>
+    <message>
+        <source>Cannot keep the calculation tape in %1: %2</source>
+        <translation>Impossibile salvare il nastro di calcolo in %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TapeWindow</name>
+    <message>
+        <source>Calculation Tape</source>
+        <translation>Nastro di calcolo</translation>
+    </message>
+    <message>
+        <source>Calculation tape</source>
+        <translation>Nastro di calcolo</translation>
+    </message>
+    <message>
+        <source>&amp;Copy All</source>
+        <translation>&amp;Copia tutto</translation>
+    </message>
+    <message>
+        <source>&amp;Send to Scratchpad</source>
+        <translation>&amp;Invia al blocco note</translation>
+    </message>
+    <message>
+        <source>C&amp;lear Tape</source>
+        <translation>Ca&amp;ncella nastro</translation>
     </message>
 </context>
 <context>

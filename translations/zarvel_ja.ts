@@ -977,6 +977,10 @@ zarvel(1) も参照してください。
         <source>&amp;About...</source>
         <translation>バージョン情報(&amp;A)...</translation>
     </message>
+    <message>
+        <source>Show &amp;Tape</source>
+        <translation>計算テープを表示(&amp;T)</translation>
+    </message>
 </context>
 <context>
     <name>TReplaceDialog</name>
@@ -999,6 +1003,48 @@ zarvel(1) も参照してください。
     <message>
         <source>Re&amp;place with:</source>
         <translation>置換後の文字列(&amp;P):</translation>
+    </message>
+</context>
+<context>
+    <name>TapeFile</name>
+    <message>
+        <source>It holds more than %1 bytes</source>
+        <translation>ファイルが %1 バイトを超えています</translation>
+    </message>
+    <message>
+        <source>It is not a calculation tape</source>
+        <translation>計算テープのファイルではありません</translation>
+    </message>
+    <message>
+        <source>The calculation tape %1 was not read: %2. The tape starts empty</source>
+        <translation>計算テープ %1 を読み込みませんでした: %2。テープは空の状態で始まります</translation>
+    </message>
+    <message>
+        <source>Cannot keep the calculation tape in %1: %2</source>
+        <translation>計算テープを %1 に保存できません: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TapeWindow</name>
+    <message>
+        <source>Calculation Tape</source>
+        <translation>計算テープ</translation>
+    </message>
+    <message>
+        <source>Calculation tape</source>
+        <translation>計算テープ</translation>
+    </message>
+    <message>
+        <source>&amp;Copy All</source>
+        <translation>すべてコピー(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Send to Scratchpad</source>
+        <translation>メモ帳に送る(&amp;S)</translation>
+    </message>
+    <message>
+        <source>C&amp;lear Tape</source>
+        <translation>テープをクリア(&amp;L)</translation>
     </message>
 </context>
 <context>

@@ -975,6 +975,10 @@ Zarvel 단위 변환 계산기: 계산기, 21가지 양방향 단위 변환, 그
         <source>&amp;About...</source>
         <translation>정보(&amp;A)...</translation>
     </message>
+    <message>
+        <source>Show &amp;Tape</source>
+        <translation>계산 테이프 표시(&amp;T)</translation>
+    </message>
 </context>
 <context>
     <name>TReplaceDialog</name>
@@ -997,6 +1001,48 @@ Zarvel 단위 변환 계산기: 계산기, 21가지 양방향 단위 변환, 그
     <message>
         <source>Re&amp;place with:</source>
         <translation>바꿀 내용(&amp;P):</translation>
+    </message>
+</context>
+<context>
+    <name>TapeFile</name>
+    <message>
+        <source>It holds more than %1 bytes</source>
+        <translation>파일이 %1바이트를 넘습니다</translation>
+    </message>
+    <message>
+        <source>It is not a calculation tape</source>
+        <translation>계산 테이프 파일이 아닙니다</translation>
+    </message>
+    <message>
+        <source>The calculation tape %1 was not read: %2. The tape starts empty</source>
+        <translation>%1의 계산 테이프를 읽지 않았습니다: %2. 빈 테이프로 시작합니다</translation>
+    </message>
+    <message>
+        <source>Cannot keep the calculation tape in %1: %2</source>
+        <translation>%1에 계산 테이프를 저장할 수 없습니다: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TapeWindow</name>
+    <message>
+        <source>Calculation Tape</source>
+        <translation>계산 테이프</translation>
+    </message>
+    <message>
+        <source>Calculation tape</source>
+        <translation>계산 테이프</translation>
+    </message>
+    <message>
+        <source>&amp;Copy All</source>
+        <translation>모두 복사(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Send to Scratchpad</source>
+        <translation>메모장으로 보내기(&amp;S)</translation>
+    </message>
+    <message>
+        <source>C&amp;lear Tape</source>
+        <translation>테이프 지우기(&amp;L)</translation>
     </message>
 </context>
 <context>

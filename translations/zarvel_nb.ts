@@ -974,6 +974,10 @@ Innstillinger &gt; Hjelp (F1) viser brukerveiledningen; se også zarvel(1).
         <source>&amp;About...</source>
         <translation>&amp;Om...</translation>
     </message>
+    <message>
+        <source>Show &amp;Tape</source>
+        <translation>Vis &amp;strimmel</translation>
+    </message>
 </context>
 <context>
     <name>TReplaceDialog</name>
@@ -996,6 +1000,48 @@ Innstillinger &gt; Hjelp (F1) viser brukerveiledningen; se også zarvel(1).
     <message>
         <source>Re&amp;place with:</source>
         <translation>Erstatt &amp;med:</translation>
+    </message>
+</context>
+<context>
+    <name>TapeFile</name>
+    <message>
+        <source>It holds more than %1 bytes</source>
+        <translation>Filen er større enn %1 byte</translation>
+    </message>
+    <message>
+        <source>It is not a calculation tape</source>
+        <translation>Filen er ikke en regnestrimmel</translation>
+    </message>
+    <message>
+        <source>The calculation tape %1 was not read: %2. The tape starts empty</source>
+        <translation>Regnestrimmelen %1 ble ikke lest: %2. Strimmelen starter tom</translation>
+    </message>
+    <message>
+        <source>Cannot keep the calculation tape in %1: %2</source>
+        <translation>Kan ikke lagre regnestrimmelen i %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TapeWindow</name>
+    <message>
+        <source>Calculation Tape</source>
+        <translation>Regnestrimmel</translation>
+    </message>
+    <message>
+        <source>Calculation tape</source>
+        <translation>Regnestrimmel</translation>
+    </message>
+    <message>
+        <source>&amp;Copy All</source>
+        <translation>&amp;Kopier alt</translation>
+    </message>
+    <message>
+        <source>&amp;Send to Scratchpad</source>
+        <translation>&amp;Send til kladdeblokken</translation>
+    </message>
+    <message>
+        <source>C&amp;lear Tape</source>
+        <translation>&amp;Tøm strimmelen</translation>
     </message>
 </context>
 <context>

@@ -977,6 +977,10 @@ Opties &gt; Help (F1) toont de gebruikershandleiding; zie ook zarvel(1).
         <source>&amp;About...</source>
         <translation>&amp;Over...</translation>
     </message>
+    <message>
+        <source>Show &amp;Tape</source>
+        <translation>Reken&amp;strook tonen</translation>
+    </message>
 </context>
 <context>
     <name>TReplaceDialog</name>
@@ -999,6 +1003,48 @@ Opties &gt; Help (F1) toont de gebruikershandleiding; zie ook zarvel(1).
     <message>
         <source>Re&amp;place with:</source>
         <translation>Vervangen &amp;door:</translation>
+    </message>
+</context>
+<context>
+    <name>TapeFile</name>
+    <message>
+        <source>It holds more than %1 bytes</source>
+        <translation>Het bestand is groter dan %1 bytes</translation>
+    </message>
+    <message>
+        <source>It is not a calculation tape</source>
+        <translation>Het bestand is geen rekenstrook</translation>
+    </message>
+    <message>
+        <source>The calculation tape %1 was not read: %2. The tape starts empty</source>
+        <translation>De rekenstrook %1 is niet gelezen: %2. De strook begint leeg</translation>
+    </message>
+    <message>
+        <source>Cannot keep the calculation tape in %1: %2</source>
+        <translation>Kan de rekenstrook niet bewaren in %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TapeWindow</name>
+    <message>
+        <source>Calculation Tape</source>
+        <translation>Rekenstrook</translation>
+    </message>
+    <message>
+        <source>Calculation tape</source>
+        <translation>Rekenstrook</translation>
+    </message>
+    <message>
+        <source>&amp;Copy All</source>
+        <translation>&amp;Alles kopiëren</translation>
+    </message>
+    <message>
+        <source>&amp;Send to Scratchpad</source>
+        <translation>Naar &amp;kladblok sturen</translation>
+    </message>
+    <message>
+        <source>C&amp;lear Tape</source>
+        <translation>Strook &amp;wissen</translation>
     </message>
 </context>
 <context>

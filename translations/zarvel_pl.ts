@@ -978,6 +978,10 @@ Opcje &gt; Pomoc (F1) wyświetla podręcznik użytkownika; zobacz też zarvel(1)
         <source>&amp;About...</source>
         <translation>&amp;O programie...</translation>
     </message>
+    <message>
+        <source>Show &amp;Tape</source>
+        <translation>Pokaż &amp;taśmę</translation>
+    </message>
 </context>
 <context>
     <name>TReplaceDialog</name>
@@ -1000,6 +1004,48 @@ Opcje &gt; Pomoc (F1) wyświetla podręcznik użytkownika; zobacz też zarvel(1)
     <message>
         <source>Re&amp;place with:</source>
         <translation>Zamień n&amp;a:</translation>
+    </message>
+</context>
+<context>
+    <name>TapeFile</name>
+    <message>
+        <source>It holds more than %1 bytes</source>
+        <translation>Plik ma ponad %1 bajtów</translation>
+    </message>
+    <message>
+        <source>It is not a calculation tape</source>
+        <translation>Plik nie jest taśmą obliczeń</translation>
+    </message>
+    <message>
+        <source>The calculation tape %1 was not read: %2. The tape starts empty</source>
+        <translation>Nie odczytano taśmy obliczeń %1: %2. Taśma będzie pusta</translation>
+    </message>
+    <message>
+        <source>Cannot keep the calculation tape in %1: %2</source>
+        <translation>Nie można zachować taśmy obliczeń w %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TapeWindow</name>
+    <message>
+        <source>Calculation Tape</source>
+        <translation>Taśma obliczeń</translation>
+    </message>
+    <message>
+        <source>Calculation tape</source>
+        <translation>Taśma obliczeń</translation>
+    </message>
+    <message>
+        <source>&amp;Copy All</source>
+        <translation>&amp;Kopiuj wszystko</translation>
+    </message>
+    <message>
+        <source>&amp;Send to Scratchpad</source>
+        <translation>&amp;Wyślij do brudnopisu</translation>
+    </message>
+    <message>
+        <source>C&amp;lear Tape</source>
+        <translation>Wy&amp;czyść taśmę</translation>
     </message>
 </context>
 <context>

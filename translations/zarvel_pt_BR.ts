@@ -978,6 +978,10 @@ Opções &gt; Ajuda (F1) mostra o guia do usuário; veja também zarvel(1).
         <source>&amp;About...</source>
         <translation>&amp;Sobre...</translation>
     </message>
+    <message>
+        <source>Show &amp;Tape</source>
+        <translation>Mostrar &amp;fita</translation>
+    </message>
 </context>
 <context>
     <name>TReplaceDialog</name>
@@ -1000,6 +1004,48 @@ Opções &gt; Ajuda (F1) mostra o guia do usuário; veja também zarvel(1).
     <message>
         <source>Re&amp;place with:</source>
         <translation>Substituir p&amp;or:</translation>
+    </message>
+</context>
+<context>
+    <name>TapeFile</name>
+    <message>
+        <source>It holds more than %1 bytes</source>
+        <translation>O arquivo tem mais de %1 bytes</translation>
+    </message>
+    <message>
+        <source>It is not a calculation tape</source>
+        <translation>O arquivo não é uma fita de cálculo</translation>
+    </message>
+    <message>
+        <source>The calculation tape %1 was not read: %2. The tape starts empty</source>
+        <translation>A fita de cálculo %1 não foi lida: %2. A fita começa vazia</translation>
+    </message>
+    <message>
+        <source>Cannot keep the calculation tape in %1: %2</source>
+        <translation>Não foi possível salvar a fita de cálculo em %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TapeWindow</name>
+    <message>
+        <source>Calculation Tape</source>
+        <translation>Fita de cálculo</translation>
+    </message>
+    <message>
+        <source>Calculation tape</source>
+        <translation>Fita de cálculo</translation>
+    </message>
+    <message>
+        <source>&amp;Copy All</source>
+        <translation>&amp;Copiar tudo</translation>
+    </message>
+    <message>
+        <source>&amp;Send to Scratchpad</source>
+        <translation>&amp;Enviar para o bloco de notas</translation>
+    </message>
+    <message>
+        <source>C&amp;lear Tape</source>
+        <translation>&amp;Limpar fita</translation>
     </message>
 </context>
 <context>

@@ -977,6 +977,10 @@ Options &gt; Help (F1) shows the user guide; see also zarvel(1).
         <source>&amp;About...</source>
         <translation>&amp;О программе...</translation>
     </message>
+    <message>
+        <source>Show &amp;Tape</source>
+        <translation>Показывать &amp;ленту</translation>
+    </message>
 </context>
 <context>
     <name>TReplaceDialog</name>
@@ -999,6 +1003,48 @@ Options &gt; Help (F1) shows the user guide; see also zarvel(1).
     <message>
         <source>Re&amp;place with:</source>
         <translation>Заменить &amp;на:</translation>
+    </message>
+</context>
+<context>
+    <name>TapeFile</name>
+    <message>
+        <source>It holds more than %1 bytes</source>
+        <translation>Файл больше %1 байт</translation>
+    </message>
+    <message>
+        <source>It is not a calculation tape</source>
+        <translation>Файл не является лентой вычислений</translation>
+    </message>
+    <message>
+        <source>The calculation tape %1 was not read: %2. The tape starts empty</source>
+        <translation>Лента вычислений %1 не прочитана: %2. Лента будет пустой</translation>
+    </message>
+    <message>
+        <source>Cannot keep the calculation tape in %1: %2</source>
+        <translation>Не удаётся сохранить ленту вычислений в %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TapeWindow</name>
+    <message>
+        <source>Calculation Tape</source>
+        <translation>Лента вычислений</translation>
+    </message>
+    <message>
+        <source>Calculation tape</source>
+        <translation>Лента вычислений</translation>
+    </message>
+    <message>
+        <source>&amp;Copy All</source>
+        <translation>&amp;Копировать всё</translation>
+    </message>
+    <message>
+        <source>&amp;Send to Scratchpad</source>
+        <translation>&amp;Отправить в блокнот</translation>
+    </message>
+    <message>
+        <source>C&amp;lear Tape</source>
+        <translation>Оч&amp;истить ленту</translation>
     </message>
 </context>
 <context>

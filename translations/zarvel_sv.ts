@@ -974,6 +974,10 @@ Alternativ &gt; Hjälp (F1) visar användarhandboken; se även zarvel(1).
         <source>&amp;About...</source>
         <translation>&amp;Om...</translation>
     </message>
+    <message>
+        <source>Show &amp;Tape</source>
+        <translation>Visa &amp;remsa</translation>
+    </message>
 </context>
 <context>
     <name>TReplaceDialog</name>
@@ -996,6 +1000,48 @@ Alternativ &gt; Hjälp (F1) visar användarhandboken; se även zarvel(1).
     <message>
         <source>Re&amp;place with:</source>
         <translation>Ersätt &amp;med:</translation>
+    </message>
+</context>
+<context>
+    <name>TapeFile</name>
+    <message>
+        <source>It holds more than %1 bytes</source>
+        <translation>Filen är större än %1 byte</translation>
+    </message>
+    <message>
+        <source>It is not a calculation tape</source>
+        <translation>Filen är ingen räkneremsa</translation>
+    </message>
+    <message>
+        <source>The calculation tape %1 was not read: %2. The tape starts empty</source>
+        <translation>Räkneremsan %1 lästes inte: %2. Remsan börjar tom</translation>
+    </message>
+    <message>
+        <source>Cannot keep the calculation tape in %1: %2</source>
+        <translation>Kan inte spara räkneremsan i %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TapeWindow</name>
+    <message>
+        <source>Calculation Tape</source>
+        <translation>Räkneremsa</translation>
+    </message>
+    <message>
+        <source>Calculation tape</source>
+        <translation>Räkneremsa</translation>
+    </message>
+    <message>
+        <source>&amp;Copy All</source>
+        <translation>&amp;Kopiera allt</translation>
+    </message>
+    <message>
+        <source>&amp;Send to Scratchpad</source>
+        <translation>&amp;Skicka till kladdblocket</translation>
+    </message>
+    <message>
+        <source>C&amp;lear Tape</source>
+        <translation>&amp;Töm remsan</translation>
     </message>
 </context>
 <context>

@@ -976,6 +976,10 @@ Seçenekler &gt; Yardım (F1) kullanım kılavuzunu gösterir; ayrıca bkz. zarv
         <source>&amp;About...</source>
         <translation>H&amp;akkında...</translation>
     </message>
+    <message>
+        <source>Show &amp;Tape</source>
+        <translation>Ş&amp;eridi Göster</translation>
+    </message>
 </context>
 <context>
     <name>TReplaceDialog</name>
@@ -998,6 +1002,48 @@ Seçenekler &gt; Yardım (F1) kullanım kılavuzunu gösterir; ayrıca bkz. zarv
     <message>
         <source>Re&amp;place with:</source>
         <translation>Ye&amp;nisiyle değiştir:</translation>
+    </message>
+</context>
+<context>
+    <name>TapeFile</name>
+    <message>
+        <source>It holds more than %1 bytes</source>
+        <translation>Dosya %1 bayttan büyük</translation>
+    </message>
+    <message>
+        <source>It is not a calculation tape</source>
+        <translation>Dosya bir hesap şeridi değil</translation>
+    </message>
+    <message>
+        <source>The calculation tape %1 was not read: %2. The tape starts empty</source>
+        <translation>%1 hesap şeridi okunmadı: %2. Şerit boş olarak başlıyor</translation>
+    </message>
+    <message>
+        <source>Cannot keep the calculation tape in %1: %2</source>
+        <translation>Hesap şeridi %1 konumuna kaydedilemiyor: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TapeWindow</name>
+    <message>
+        <source>Calculation Tape</source>
+        <translation>Hesap Şeridi</translation>
+    </message>
+    <message>
+        <source>Calculation tape</source>
+        <translation>Hesap şeridi</translation>
+    </message>
+    <message>
+        <source>&amp;Copy All</source>
+        <translation>Tümünü &amp;Kopyala</translation>
+    </message>
+    <message>
+        <source>&amp;Send to Scratchpad</source>
+        <translation>Not Defterine &amp;Gönder</translation>
+    </message>
+    <message>
+        <source>C&amp;lear Tape</source>
+        <translation>Şeridi &amp;Temizle</translation>
     </message>
 </context>
 <context>

@@ -977,6 +977,10 @@ Options &gt; Help (F1) shows the user guide; see also zarvel(1).
         <source>&amp;About...</source>
         <translation>Пр&amp;о програму...</translation>
     </message>
+    <message>
+        <source>Show &amp;Tape</source>
+        <translation>Показувати &amp;стрічку</translation>
+    </message>
 </context>
 <context>
     <name>TReplaceDialog</name>
@@ -999,6 +1003,48 @@ Options &gt; Help (F1) shows the user guide; see also zarvel(1).
     <message>
         <source>Re&amp;place with:</source>
         <translation>Замінити н&amp;а:</translation>
+    </message>
+</context>
+<context>
+    <name>TapeFile</name>
+    <message>
+        <source>It holds more than %1 bytes</source>
+        <translation>Файл має понад %1 байтів</translation>
+    </message>
+    <message>
+        <source>It is not a calculation tape</source>
+        <translation>Файл не є стрічкою обчислень</translation>
+    </message>
+    <message>
+        <source>The calculation tape %1 was not read: %2. The tape starts empty</source>
+        <translation>Стрічку обчислень %1 не прочитано: %2. Стрічка буде порожньою</translation>
+    </message>
+    <message>
+        <source>Cannot keep the calculation tape in %1: %2</source>
+        <translation>Не вдалося зберегти стрічку обчислень у %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TapeWindow</name>
+    <message>
+        <source>Calculation Tape</source>
+        <translation>Стрічка обчислень</translation>
+    </message>
+    <message>
+        <source>Calculation tape</source>
+        <translation>Стрічка обчислень</translation>
+    </message>
+    <message>
+        <source>&amp;Copy All</source>
+        <translation>&amp;Копіювати все</translation>
+    </message>
+    <message>
+        <source>&amp;Send to Scratchpad</source>
+        <translation>&amp;Надіслати до нотатника</translation>
+    </message>
+    <message>
+        <source>C&amp;lear Tape</source>
+        <translation>&amp;Очистити стрічку</translation>
     </message>
 </context>
 <context>

@@ -974,6 +974,10 @@ Zarvel 单位换算计算器：一个袖珍计算器、二十一种双向单位�
         <source>&amp;About...</source>
         <translation>关于(&amp;A)...</translation>
     </message>
+    <message>
+        <source>Show &amp;Tape</source>
+        <translation>显示计算纸带(&amp;T)</translation>
+    </message>
 </context>
 <context>
     <name>TReplaceDialog</name>
@@ -996,6 +1000,48 @@ Zarvel 单位换算计算器：一个袖珍计算器、二十一种双向单位�
     <message>
         <source>Re&amp;place with:</source>
         <translation>替换为(&amp;P)：</translation>
+    </message>
+</context>
+<context>
+    <name>TapeFile</name>
+    <message>
+        <source>It holds more than %1 bytes</source>
+        <translation>文件超过 %1 字节</translation>
+    </message>
+    <message>
+        <source>It is not a calculation tape</source>
+        <translation>该文件不是计算纸带</translation>
+    </message>
+    <message>
+        <source>The calculation tape %1 was not read: %2. The tape starts empty</source>
+        <translation>未读取计算纸带 %1：%2。纸带将从空白开始</translation>
+    </message>
+    <message>
+        <source>Cannot keep the calculation tape in %1: %2</source>
+        <translation>无法将计算纸带保存到 %1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>TapeWindow</name>
+    <message>
+        <source>Calculation Tape</source>
+        <translation>计算纸带</translation>
+    </message>
+    <message>
+        <source>Calculation tape</source>
+        <translation>计算纸带</translation>
+    </message>
+    <message>
+        <source>&amp;Copy All</source>
+        <translation>全部复制(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Send to Scratchpad</source>
+        <translation>发送到便笺(&amp;S)</translation>
+    </message>
+    <message>
+        <source>C&amp;lear Tape</source>
+        <translation>清除纸带(&amp;L)</translation>
     </message>
 </context>
 <context>

@@ -974,6 +974,10 @@ Zarvel 單位換算計算機：一個袖珍計算機、二十一種雙向單位�
         <source>&amp;About...</source>
         <translation>關於(&amp;A)...</translation>
     </message>
+    <message>
+        <source>Show &amp;Tape</source>
+        <translation>顯示計算紙帶(&amp;T)</translation>
+    </message>
 </context>
 <context>
     <name>TReplaceDialog</name>
@@ -996,6 +1000,48 @@ Zarvel 單位換算計算機：一個袖珍計算機、二十一種雙向單位�
     <message>
         <source>Re&amp;place with:</source>
         <translation>取代為(&amp;P)：</translation>
+    </message>
+</context>
+<context>
+    <name>TapeFile</name>
+    <message>
+        <source>It holds more than %1 bytes</source>
+        <translation>檔案超過 %1 位元組</translation>
+    </message>
+    <message>
+        <source>It is not a calculation tape</source>
+        <translation>此檔案不是計算紙帶</translation>
+    </message>
+    <message>
+        <source>The calculation tape %1 was not read: %2. The tape starts empty</source>
+        <translation>未讀取計算紙帶 %1：%2。紙帶將從空白開始</translation>
+    </message>
+    <message>
+        <source>Cannot keep the calculation tape in %1: %2</source>
+        <translation>無法將計算紙帶儲存到 %1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>TapeWindow</name>
+    <message>
+        <source>Calculation Tape</source>
+        <translation>計算紙帶</translation>
+    </message>
+    <message>
+        <source>Calculation tape</source>
+        <translation>計算紙帶</translation>
+    </message>
+    <message>
+        <source>&amp;Copy All</source>
+        <translation>全部複製(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Send to Scratchpad</source>
+        <translation>傳送到便條紙(&amp;S)</translation>
+    </message>
+    <message>
+        <source>C&amp;lear Tape</source>
+        <translation>清除紙帶(&amp;L)</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include "widgets/guard.h"
 #include "widgets/timer.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include <cerrno>
@@ -49,15 +50,18 @@ TapeFile::Contents TapeFile::read() const {
         return {{}, file.reason};
     }
     if (file.truncated)
-        return {{}, QStringLiteral("It holds more than %1 bytes").arg(Tape::MaxFileBytes)};
+        return {{},
+                QCoreApplication::translate("TapeFile", "It holds more than %1 bytes")
+                    .arg(Tape::MaxFileBytes)};
     std::optional<std::vector<std::string>> lines =
         Tape::parseFile({file.bytes.constData(), std::size_t(file.bytes.size())});
-    if (!lines) return {{}, QStringLiteral("It is not a calculation tape")};
+    if (!lines)
+        return {{}, QCoreApplication::translate("TapeFile", "It is not a calculation tape")};
     return {std::move(*lines), std::nullopt};
 }
 
 QString TapeFile::ignoredMessage(const QString& problem) const {
-    return QStringLiteral("The calculation tape %1 was not read: %2. The tape starts empty")
+    return tr("The calculation tape %1 was not read: %2. The tape starts empty")
         .arg(QDir::toNativeSeparators(path_), problem);
 }
 
@@ -119,7 +123,7 @@ bool TapeFile::writeNow() {
 void TapeFile::failed(const QString& reason) {
     // Tried again with the next change, and as the program ends.
     pending_ = true;
-    const QString message = QStringLiteral("Cannot keep the calculation tape in %1: %2")
+    const QString message = tr("Cannot keep the calculation tape in %1: %2")
                                 .arg(QDir::toNativeSeparators(path_), reason);
     if (ending_) return qWarning("%s", qUtf8Printable(message));
     if (std::exchange(reported_, true)) return;

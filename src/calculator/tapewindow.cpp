@@ -26,12 +26,12 @@ TapeWindow::TapeWindow(QWidget* parent) : QDialog(parent) {
     // The main window's face and colours, as for the program's other windows' controls.
     setAttribute(Qt::WA_WindowPropagation);
     setObjectName(QStringLiteral("tapewindow"));
-    setWindowTitle(QStringLiteral("Calculation Tape"));
+    setWindowTitle(tr("Calculation Tape"));
     setAccessibleName(windowTitle());
 
     lines_ = new QPlainTextEdit(this);
     lines_->setObjectName(QStringLiteral("tapelines"));
-    lines_->setAccessibleName(QStringLiteral("Calculation tape"));
+    lines_->setAccessibleName(tr("Calculation tape"));
     lines_->setReadOnly(true);
     lines_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     lines_->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -41,14 +41,14 @@ TapeWindow::TapeWindow(QWidget* parent) : QDialog(parent) {
     lines_->setMaximumBlockCount(int(Tape::MaxLines));
 
     const auto button = [this](const char* name, const char* caption) {
-        auto* b = new QPushButton(QString::fromLatin1(caption), this);
+        auto* b = new QPushButton(tr(caption), this);
         b->setObjectName(QString::fromLatin1(name));
         b->setAutoDefault(false);
         return b;
     };
-    copyAll_ = button("tapecopy", "&Copy All");
-    send_ = button("tapesend", "&Send to Scratchpad");
-    clear_ = button("tapeclear", "C&lear Tape");
+    copyAll_ = button("tapecopy", QT_TR_NOOP("&Copy All"));
+    send_ = button("tapesend", QT_TR_NOOP("&Send to Scratchpad"));
+    clear_ = button("tapeclear", QT_TR_NOOP("C&lear Tape"));
 
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {copyAll_, send_, clear_})
