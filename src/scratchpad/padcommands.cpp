@@ -401,8 +401,12 @@ void ScratchpadPane::fontsizeKeyPress(QObject*, QChar& Key) {
 
 void ScratchpadPane::fonteClick(QObject*) {
     const format::ToolState state = format::readToolState(editor->textCursor());
-    if (const auto font = dialogs_.chooseFont(format::fontChoice(state)))
+    if (const auto font = dialogs_.chooseFont(format::fontChoice(state))) {
         format::mergeFormat(editor->whole(), format::fontFormat(*font, state));
+        // The dialog sets the flags and the size the tools show, and no selection change
+        // follows it to show them.
+        showToolState();
+    }
 }
 
 void ScratchpadPane::editorSelectionChange(QObject*) {
