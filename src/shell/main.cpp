@@ -1,5 +1,6 @@
 #include "common/filename.h"
 #include "scratchpad/recovery.h"
+#include "scratchpad/scratchpadpane.h"
 #include "shell/application.h"
 #include "shell/commandline.h"
 #include "shell/endsignals.h"
@@ -12,6 +13,7 @@
 #include <QSessionManager>
 
 #include <cstdio>
+#include <vector>
 
 int main(int argc, char** argv) {
     // The command line is read before Qt starts, so --help and --version need no display.
@@ -41,12 +43,19 @@ int main(int argc, char** argv) {
         }
     }
 
-    // Qt is given the program's name only: every argument is the program's own, so Qt's options
-    // (-style, -platform) are not taken from the command line; its environment variables are.
-    int qtArgc = 1;
+    // Qt is given the program's name and its own standard options (a restored session's
+    // -session ID, -style...), as parseCommandLine found them; never the file or our options.
+    std::vector<QByteArray> qtArguments{QByteArray(argv[0])};
+    for (const QString& argument : command.qtArguments)
+        qtArguments.push_back(fileNameBytes(argument));
+    std::vector<char*> qtArgv;
+    for (QByteArray& argument : qtArguments)
+        qtArgv.push_back(argument.data());
+    qtArgv.push_back(nullptr);
+    int qtArgc = int(qtArguments.size());
     // The dialogs outlive the application object, which may report to them until its end.
     QtDialogs dialogs;
-    Application app(qtArgc, argv);
+    Application app(qtArgc, qtArgv.data());
     app.setApplicationVersion(QStringLiteral(ZARVEL_VERSION));
     // Ties the window to the installed desktop entry (its icon and name in docks and task bars).
     app.setDesktopFileName(QStringLiteral("zarvel"));
@@ -80,6 +89,18 @@ int main(int argc, char** argv) {
                                  if (mayAsk) manager.release();
                              });
                          });
+        // A restored session starts the program again with the note that is open now; notes
+        // not saved come back through their recovery copy, as after a kill.
+        QObject::connect(
+            &app, &QGuiApplication::saveStateRequest, &form, [&](QSessionManager& manager) {
+                const ScratchpadDocument& notes = form.scratchpad().notesDocument();
+                manager.setRestartCommand(
+                    restartCommand(QCoreApplication::applicationFilePath(),
+                                   manager.sessionId() + u'_' + manager.sessionKey(),
+                                   notes.isUntitled() ? QString() : notes.DocumentName));
+                // XSMP's CurrentDirectory: the settings file is in the start folder.
+                manager.setManagerProperty(QStringLiteral("CurrentDirectory"), form.WorkDir);
+            });
         const QRect screen = form.screen()->availableGeometry();
         form.move(screen.center() - form.rect().center());
         form.show();
