@@ -61,6 +61,10 @@ void TForm1::FormCreate(QObject*) {
     const bool shown = settings.readBool(settingskeys::Section, settingskeys::ShowHints, false);
     showhints->setChecked(!shown);
     showhintsClick(showhints);
+    // Read only: the key is written when the user changes it, so a file without it stays so.
+    const bool onTop = settings.readBool(settingskeys::Section, settingskeys::StayOnTop, false);
+    stayontop->setChecked(onTop);
+    keepOnTop(onTop);
     const QString remembered =
         fileNameFromStored(settings.readString(settingskeys::Section, settingskeys::DocumentName,
                                                ScratchpadDocument::DefaultDocumentName));

@@ -74,6 +74,9 @@ private:
     void calcfocusClick(QObject* Sender);
     void edfocusClick(QObject* Sender);
     void showhintsClick(QObject* Sender);
+    void stayontopClick(QObject* Sender);
+    // Keeps the window above other windows, or no longer; the window system learns it at once.
+    void keepOnTop(bool on);
     void Help1Click(QObject* Sender);
     void About1Click(QObject* Sender);
     void exiteClick(QObject* Sender);
@@ -97,7 +100,7 @@ private:
     ConversionPanel* conversions_;
     ScratchpadPane* scratchpad_;
     QMenu *File1, *Edit1, *EditEditor1, *Options1;
-    QAction *exite, *calcfocus, *edfocus, *showhints, *Help1, *About1;
+    QAction *exite, *calcfocus, *edfocus, *showhints, *stayontop, *Help1, *About1;
     MenuKeyRouter* menuKeys_;
     std::vector<std::function<void()>> shownSteps_;
 };

@@ -128,6 +128,7 @@ TEST_F(WindowTest, MenusShowTheirItemsAndKeys) {
         {control<QAction>("findnexte"), "Find Next", "F3"},
         {control<QAction>("Help1"), "&Help", "F1"},
         {control<QAction>("showhints"), "Show H&ints", ""},
+        {control<QAction>("stayontop"), "Stay on &Top", ""},
     };
     for (const auto& i : items) {
         EXPECT_EQ(i.item->text(), i.text);
@@ -135,7 +136,10 @@ TEST_F(WindowTest, MenusShowTheirItemsAndKeys) {
     }
     EXPECT_EQ(control<QMenu>("File1")->actions().size(), 7);
     EXPECT_EQ(control<QMenu>("EditEditor1")->actions().size(), 10);
-    EXPECT_EQ(control<QMenu>("Options1")->actions().size(), 5);
+    EXPECT_EQ(control<QMenu>("Options1")->actions().size(), 6);
+    // Stay on Top is a check item of its own, after Show Hints.
+    EXPECT_EQ(control<QMenu>("Options1")->actions().indexOf(control<QAction>("stayontop")), 3);
+    EXPECT_TRUE(control<QAction>("stayontop")->isCheckable());
 }
 
 // The same key names through the window (clicks, the paste command) and through the engine
