@@ -93,6 +93,10 @@ void ScratchpadPane::focusAfterSearch() {
     editor->setFocus();
 }
 
+QRect ScratchpadPane::notesArea() const {
+    return onScreen(*edgroup);
+}
+
 // A find or replace window opens below or beside the notes, clear of the calculator and of the
 // text it searches, wherever the main window stands now.
 void ScratchpadPane::placeBesideNotes(QWidget& dialog) {

@@ -9,6 +9,7 @@
 #include "widgets/dialogs.h"
 #include "widgets/qtdialogs.h"
 
+#include <QPointer>
 #include <QScreen>
 #include <QSessionManager>
 
@@ -75,6 +76,11 @@ int main(int argc, char** argv) {
         prepareApplication(app);
         TForm1 form(dialogs);
         dialogs.setParentWindow(&form);
+        // The guide may cover the keys where the screen has no room beside the window, never the
+        // notes being written from it.
+        dialogs.setHelpKeepsClear([pane = QPointer<ScratchpadPane>(&form.scratchpad())] {
+            return pane ? pane->notesArea() : QRect();
+        });
         form.keepRecoveryCopies(recovery::defaultFolder());
         window = &form;
         struct Forget {

@@ -119,9 +119,11 @@ void QtDialogs::showHelp(const QString& path) {
         // Beside the main window, so that the guide can be read while the window is used.
         if (parent_ && parent_->screen()) {
             const QSize frameSize = placement::frameSize(*viewer, *parent_);
-            const QRect frame =
-                placement::besideWindow(parent_->window()->frameGeometry(), frameSize,
-                                        parent_->screen()->availableGeometry());
+            const int decoration = frameSize.width() - viewer->width();
+            const QRect frame = placement::guideBeside(
+                parent_->window()->frameGeometry(), helpKeepsClear_ ? helpKeepsClear_() : QRect(),
+                frameSize, HelpViewer::ReadableWidth + decoration,
+                parent_->screen()->availableGeometry());
             placement::moveFrame(*viewer, frame, *parent_);
         }
     }

@@ -3,8 +3,10 @@
 #include "widgets/dialogs.h"
 
 #include <QPointer>
+#include <QRect>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class QMessageBox;
@@ -22,6 +24,9 @@ class QtDialogs : public Dialogs {
 public:
     explicit QtDialogs(QWidget* parentWindow = nullptr) : parent_(parentWindow) {}
     void setParentWindow(QWidget* parentWindow) { parent_ = parentWindow; }
+    // The part of the screen the help window leaves clear even over the parent window (the
+    // notes), asked each time the help window is placed.
+    void setHelpKeepsClear(std::function<QRect()> area) { helpKeepsClear_ = std::move(area); }
 
     int messageBox(const QString& text, const QString& caption, unsigned flags) override;
     // The box messageBox shows, made but not shown.
@@ -37,4 +42,5 @@ public:
 private:
     QPointer<QWidget> parent_;
     QPointer<QWidget> help_;
+    std::function<QRect()> helpKeepsClear_;
 };
