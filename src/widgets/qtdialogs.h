@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+class QFileDialog;
 class QMessageBox;
 
 // The width a window needs for its whole title on a desktop's frame: the title in a bold face
@@ -38,6 +39,11 @@ public:
     std::optional<QString> openFileName(const FileDialogRequest& request) override;
     std::optional<QString> saveFileName(const FileDialogRequest& request) override;
     std::optional<FontChoice> chooseFont(const FontChoice& font) override;
+
+    // Gives the columns of Qt's own file dialog (not a desktop's native one) the widths their
+    // texts need (a size in KiB, a file type, a date in the user's format), and widens the
+    // dialog for them as it is shown, as far as its screen has the room.
+    static void fitFileColumns(QFileDialog& dialog);
 
 private:
     QPointer<QWidget> parent_;
