@@ -16,6 +16,7 @@ inline constexpr QStringView Section = u"Defaults";
 inline constexpr QStringView ShowHints = u"ShowHints";
 inline constexpr QStringView DocumentName = u"Filename";
 inline constexpr QStringView ShowTape = u"ShowTape";
+inline constexpr QStringView StayOnTop = u"StayOnTop";
 } // namespace settingskeys
 
 // Raised when the settings file cannot be written; the message names the file.

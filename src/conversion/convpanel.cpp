@@ -45,7 +45,9 @@ void ConversionPanel::buildBoxes() {
     static const ConversionBox conversionBoxes[] = {
         {&ConversionPanel::grplinear, 214, 6, 81, 141, 65},
         {&ConversionPanel::grparea, 300, 4, 101, 141, 85},
-        {&ConversionPanel::grpvolume, 407, 4, 101, 97, 85},
+        // Two pixels left of where it first stood, which was past the client area's right edge:
+        // at the design size its right border shows.
+        {&ConversionPanel::grpvolume, 405, 4, 101, 97, 85},
         {&ConversionPanel::grpweight, 216, 152, 109, 113, 92},
         {&ConversionPanel::grpfluids, 330, 157, 101, 97, 85},
         {&ConversionPanel::grppower, 330, 272, 173, 37, 152},

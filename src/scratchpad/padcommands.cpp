@@ -93,6 +93,10 @@ void ScratchpadPane::focusAfterSearch() {
     editor->setFocus();
 }
 
+QRect ScratchpadPane::notesArea() const {
+    return onScreen(*edgroup);
+}
+
 // A find or replace window opens below or beside the notes, clear of the calculator and of the
 // text it searches, wherever the main window stands now.
 void ScratchpadPane::placeBesideNotes(QWidget& dialog) {
@@ -416,8 +420,12 @@ void ScratchpadPane::fontsizeKeyPress(QObject*, QChar& Key) {
 
 void ScratchpadPane::fonteClick(QObject*) {
     const format::ToolState state = format::readToolState(editor->textCursor());
-    if (const auto font = dialogs_.chooseFont(format::fontChoice(state)))
+    if (const auto font = dialogs_.chooseFont(format::fontChoice(state))) {
         format::mergeFormat(editor->whole(), format::fontFormat(*font, state));
+        // The dialog sets the flags and the size the tools show, and no selection change
+        // follows it to show them.
+        showToolState();
+    }
 }
 
 void ScratchpadPane::editorSelectionChange(QObject*) {

@@ -84,8 +84,9 @@ void ScratchpadPane::buildCaption() {
     Label1->setFont(faceFont("MS Sans Serif", 11));
     // The stand-in face may run wider than the original; the caption must not be cut.
     Label1->setGeometry(6, 264, std::max(104, textWidth(Label1->font(), Label1->text())), 13);
-    setCaptionColour(Label1, clBlack, QPalette::Window);
-    Label1->setAutoFillBackground(true);
+    // In the window's text colour on the window's face, as the group boxes' captions: black on
+    // the button face in a light theme. A fixed black on a lightened patch of a dark theme's
+    // face read at 4:1 only, since the thin strokes of this small face never reach full black.
 }
 
 // The editor group box is aligned to the bottom of the client area, full width.

@@ -71,6 +71,8 @@ public:
     // The part of the screen a find or replace window must leave clear besides the notes (the
     // calculator's); asked each time one opens.
     void setKeptClear(std::function<QRect()> area) { keptClear_ = std::move(area); }
+    // Where the notes are on the screen (the editor's group box with its caption).
+    QRect notesArea() const;
     // Shows or hides the formatting tools' hints.
     void showHints(bool shown);
     // The keyboard focus to the editor.

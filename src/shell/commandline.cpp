@@ -18,6 +18,46 @@ CommandLine usageError(const QString& what) {
     return line;
 }
 
+// Qt's standard options (QGuiApplication's and QApplication's, with xcb's -display and
+// -geometry), which a session manager or a desktop may put on any Qt program's command line.
+struct QtOption {
+    QLatin1StringView name;
+    bool takesValue;
+    bool valueMayFollowEquals; // "-style=NAME" as well as "-style NAME"
+};
+constexpr QtOption QtOptions[] = {
+    {QLatin1StringView("-session"), true, false},
+    {QLatin1StringView("-style"), true, true},
+    {QLatin1StringView("-stylesheet"), true, true},
+    {QLatin1StringView("-platform"), true, false},
+    {QLatin1StringView("-platformpluginpath"), true, false},
+    {QLatin1StringView("-platformtheme"), true, false},
+    {QLatin1StringView("-plugin"), true, false},
+    {QLatin1StringView("-qwindowgeometry"), true, false},
+    {QLatin1StringView("-qwindowicon"), true, false},
+    {QLatin1StringView("-qwindowtitle"), true, false},
+    {QLatin1StringView("-display"), true, false},
+    {QLatin1StringView("-geometry"), true, false},
+    {QLatin1StringView("-reverse"), false, false},
+    {QLatin1StringView("-widgetcount"), false, false},
+};
+
+// The Qt option argument is, or nullptr; valueAttached: it carries its value after "=".
+const QtOption* qtOption(const QString& argument, bool& valueAttached) {
+    for (const QtOption& option : QtOptions) {
+        if (argument == option.name) {
+            valueAttached = false;
+            return &option;
+        }
+        if (option.valueMayFollowEquals && argument.size() > option.name.size() &&
+            argument.startsWith(option.name) && argument.at(option.name.size()) == u'=') {
+            valueAttached = true;
+            return &option;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 CommandLine parseCommandLine(const QStringList& arguments) {
@@ -25,9 +65,21 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     QString asked; // the option that asked for help or the version, as given
     QStringList files;
     bool options = true;
-    for (const QString& argument : arguments) {
+    for (auto next = arguments.cbegin(); next != arguments.cend(); ++next) {
+        const QString& argument = *next;
         const bool help = argument == QLatin1String("--help") || argument == QLatin1String("-h");
-        if (options && argument == QLatin1String("--")) {
+        bool valueAttached = false;
+        const QtOption* qt = options ? qtOption(argument, valueAttached) : nullptr;
+        if (qt) {
+            line.qtArguments.append(argument);
+            if (qt->takesValue && !valueAttached) {
+                if (std::next(next) == arguments.cend())
+                    return usageError(
+                        QCoreApplication::translate("CommandLine", "option '%1' needs a value")
+                            .arg(argument));
+                line.qtArguments.append(*++next);
+            }
+        } else if (options && argument == QLatin1String("--")) {
             options = false;
         } else if (options && (help || argument == QLatin1String("--version"))) {
             if (asked.isEmpty()) {
@@ -52,7 +104,16 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     if (files.size() > 1)
         return usageError(QCoreApplication::translate("CommandLine", "more than one file named"));
     if (!files.isEmpty()) line.file = files.front();
+    // Help and the version start no Qt that would take its options.
+    if (line.action != CommandLine::Action::Run) line.qtArguments.clear();
     return line;
+}
+
+QStringList restartCommand(const QString& program, const QString& session, const QString& note) {
+    QStringList command{program, QStringLiteral("-session"), session};
+    // "--" keeps a note whose name starts with "-" a file name.
+    if (!note.isEmpty()) command << QStringLiteral("--") << note;
+    return command;
 }
 
 QString helpText() {
@@ -72,7 +133,10 @@ QString helpText() {
                "The settings file %1 is kept in the directory zarvel is started from;\n"
                "the last document saved there is opened again at the next start.\n"
                "Options > Help (F1) shows the user guide; see also zarvel(1).\n")
-        .arg(settingskeys::FileName);
+               .arg(settingskeys::FileName) +
+           QCoreApplication::translate(
+               "CommandLine", "\nQt's standard options, such as -session ID, -style NAME and "
+                              "-platform NAME,\nare passed to Qt.\n");
 }
 
 QString versionText() {

@@ -5,15 +5,17 @@
 
 class TForm1;
 
-// What the command line asks of the program: "zarvel [FILE]", "zarvel --help", "zarvel
-// --version". Read before any window or display is needed, left to right: the first of
-// -h/--help and --version decides, an unknown option is a usage error, "--" ends the options,
-// at most one file may be named ("-" is a file name), and none beside help or the version.
+// What the command line asks of the program: "zarvel [QT-OPTIONS] [FILE]", "zarvel --help",
+// "zarvel --version". Read before any window or display is needed, left to right: the first of
+// -h/--help and --version decides, Qt's standard options (-session ID, -style NAME, -platform
+// NAME...) are kept for Qt, an unknown option is a usage error, "--" ends the options, at most
+// one file may be named ("-" is a file name), and none beside help or the version.
 struct CommandLine {
     enum class Action { Run, Help, Version, UsageError };
     Action action = Action::Run;
-    QString file;  // Run: the file to open in the Scratchpad; empty for none
-    QString error; // UsageError: the one line to print on standard error
+    QString file;            // Run: the file to open in the Scratchpad; empty for none
+    QStringList qtArguments; // Run: Qt's options with their values, in their order, for Qt
+    QString error;           // UsageError: the one line to print on standard error
 
     // The status the program ends with when it does not run: 0 after help or version, 2 after a
     // usage error.
@@ -22,6 +24,11 @@ struct CommandLine {
 
 // arguments: the command line without the program's name.
 CommandLine parseCommandLine(const QStringList& arguments);
+
+// The command that brings the program back in a restored session: program, Qt's -session
+// with session (the session manager's id and key, "ID_KEY"), and the note that is open (none
+// while it is untitled; its unsaved changes come back through the recovery copy).
+QStringList restartCommand(const QString& program, const QString& session, const QString& note);
 
 // What --help and --version print on standard output, each ending in a newline.
 QString helpText();

@@ -61,6 +61,10 @@ void TForm1::FormCreate(QObject*) {
     const bool shown = settings.readBool(settingskeys::Section, settingskeys::ShowHints, false);
     showhints->setChecked(!shown);
     showhintsClick(showhints);
+    // Read only: the key is written when the user changes it, so a file without it stays so.
+    const bool onTop = settings.readBool(settingskeys::Section, settingskeys::StayOnTop, false);
+    stayontop->setChecked(onTop);
+    keepOnTop(onTop);
     // Only read: the key is written when the user shows or hides the tape. The window opens
     // beside the main window once that is on screen.
     const bool tape = settings.readBool(settingskeys::Section, settingskeys::ShowTape, false);

@@ -1,6 +1,7 @@
 #include "calculator/tapefile.h"
 #include "common/filename.h"
 #include "scratchpad/recovery.h"
+#include "scratchpad/scratchpadpane.h"
 #include "shell/application.h"
 #include "shell/commandline.h"
 #include "shell/endsignals.h"
@@ -9,10 +10,12 @@
 #include "widgets/dialogs.h"
 #include "widgets/qtdialogs.h"
 
+#include <QPointer>
 #include <QScreen>
 #include <QSessionManager>
 
 #include <cstdio>
+#include <vector>
 
 int main(int argc, char** argv) {
     // The command line is read before Qt starts, so --help and --version need no display.
@@ -42,12 +45,19 @@ int main(int argc, char** argv) {
         }
     }
 
-    // Qt is given the program's name only: every argument is the program's own, so Qt's options
-    // (-style, -platform) are not taken from the command line; its environment variables are.
-    int qtArgc = 1;
+    // Qt is given the program's name and its own standard options (a restored session's
+    // -session ID, -style...), as parseCommandLine found them; never the file or our options.
+    std::vector<QByteArray> qtArguments{QByteArray(argv[0])};
+    for (const QString& argument : command.qtArguments)
+        qtArguments.push_back(fileNameBytes(argument));
+    std::vector<char*> qtArgv;
+    for (QByteArray& argument : qtArguments)
+        qtArgv.push_back(argument.data());
+    qtArgv.push_back(nullptr);
+    int qtArgc = int(qtArguments.size());
     // The dialogs outlive the application object, which may report to them until its end.
     QtDialogs dialogs;
-    Application app(qtArgc, argv);
+    Application app(qtArgc, qtArgv.data());
     app.setApplicationVersion(QStringLiteral(ZARVEL_VERSION));
     // Ties the window to the installed desktop entry (its icon and name in docks and task bars).
     app.setDesktopFileName(QStringLiteral("zarvel"));
@@ -67,6 +77,11 @@ int main(int argc, char** argv) {
         prepareApplication(app);
         TForm1 form(dialogs);
         dialogs.setParentWindow(&form);
+        // The guide may cover the keys where the screen has no room beside the window, never the
+        // notes being written from it.
+        dialogs.setHelpKeepsClear([pane = QPointer<ScratchpadPane>(&form.scratchpad())] {
+            return pane ? pane->notesArea() : QRect();
+        });
         form.keepRecoveryCopies(recovery::defaultFolder());
         form.keepTape(tapeFilePath());
         window = &form;
@@ -82,6 +97,18 @@ int main(int argc, char** argv) {
                                  if (mayAsk) manager.release();
                              });
                          });
+        // A restored session starts the program again with the note that is open now; notes
+        // not saved come back through their recovery copy, as after a kill.
+        QObject::connect(
+            &app, &QGuiApplication::saveStateRequest, &form, [&](QSessionManager& manager) {
+                const ScratchpadDocument& notes = form.scratchpad().notesDocument();
+                manager.setRestartCommand(
+                    restartCommand(QCoreApplication::applicationFilePath(),
+                                   manager.sessionId() + u'_' + manager.sessionKey(),
+                                   notes.isUntitled() ? QString() : notes.DocumentName));
+                // XSMP's CurrentDirectory: the settings file is in the start folder.
+                manager.setManagerProperty(QStringLiteral("CurrentDirectory"), form.WorkDir);
+            });
         const QRect screen = form.screen()->availableGeometry();
         form.move(screen.center() - form.rect().center());
         form.show();

@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QWindow>
 
 void TForm1::calcfocusClick(QObject*) {
     calcfocus->setChecked(true);
@@ -47,6 +48,21 @@ void TForm1::showtapeClick(QObject*) {
 
     IniFile settings(settingsPath());
     settings.writeBool(settingskeys::Section, settingskeys::ShowTape, shown);
+}
+
+void TForm1::stayontopClick(QObject*) {
+    stayontop->setChecked(!stayontop->isChecked());
+    keepOnTop(stayontop->isChecked());
+    IniFile settings(settingsPath());
+    settings.writeBool(settingskeys::Section, settingskeys::StayOnTop, stayontop->isChecked());
+}
+
+void TForm1::keepOnTop(bool on) {
+    const Qt::WindowFlags flags = windowFlags().setFlag(Qt::WindowStaysOnTopHint, on);
+    // QWidget::setWindowFlags would make the window anew, hidden; the window system can take the
+    // hint on the shown window.
+    overrideWindowFlags(flags);
+    if (QWindow* window = windowHandle()) window->setFlags(flags);
 }
 
 QStringList helpDirectories(const QString& programDir) {

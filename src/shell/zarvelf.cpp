@@ -30,6 +30,9 @@ TForm1::TForm1(Dialogs& dialogs, QWidget* parent) : QMainWindow(parent), dialogs
 
     client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
+    // Every control but the Scratchpad's group stands where the design put it, measured from
+    // the top-left: below the design size the notes would be drawn over the keys.
+    client->setMinimumSize(ClientWidth, ClientHeight);
     setCentralWidget(client);
     calculator_ = new CalculatorPanel(dialogs_, client);
     conversions_ = new ConversionPanel(*this, client);
@@ -112,6 +115,13 @@ void TForm1::buildMenus() {
          QT_TR_NOOP("Show H&ints"),
          {},
          &TForm1::showhintsClick,
+         true},
+        {&TForm1::Options1,
+         &TForm1::stayontop,
+         "stayontop",
+         QT_TR_NOOP("Stay on &Top"),
+         {},
+         &TForm1::stayontopClick,
          true},
         {&TForm1::Options1,
          &TForm1::showtape,

@@ -80,6 +80,9 @@ private:
     void edfocusClick(QObject* Sender);
     void showhintsClick(QObject* Sender);
     void showtapeClick(QObject* Sender);
+    void stayontopClick(QObject* Sender);
+    // Keeps the window above other windows, or no longer; the window system learns it at once.
+    void keepOnTop(bool on);
     void Help1Click(QObject* Sender);
     void About1Click(QObject* Sender);
     void exiteClick(QObject* Sender);
@@ -104,7 +107,7 @@ private:
     ConversionPanel* conversions_;
     ScratchpadPane* scratchpad_;
     QMenu *File1, *Edit1, *EditEditor1, *Options1;
-    QAction *exite, *calcfocus, *edfocus, *showhints, *showtape, *Help1, *About1;
+    QAction *exite, *calcfocus, *edfocus, *showhints, *stayontop, *showtape, *Help1, *About1;
     MenuKeyRouter* menuKeys_;
     std::vector<std::function<void()>> shownSteps_;
 };

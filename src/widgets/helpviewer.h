@@ -14,6 +14,10 @@ public:
     // The name of the user guide, wherever it is looked for.
     static inline const QString GuideFileName = QStringLiteral("brimola.hlp");
 
+    // The narrowest the guide is opened at beside the main window, where it still reads well
+    // (its columns of text wrap at a line of about 50 characters).
+    static constexpr int ReadableWidth = 360;
+
     void showFile(const QString& path);
 
     // The text of the help file at path, or nothing when it cannot be read or is not text:

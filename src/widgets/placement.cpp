@@ -78,6 +78,30 @@ QRect besideWindow(const QRect& owner, QSize size, const QRect& screen) {
                    {owner}, screen);
 }
 
+QRect guideBeside(const QRect& owner, const QRect& notes, QSize size, int narrowest,
+                  const QRect& screen) {
+    size = size.boundedTo(screen.size());
+    const int top = std::clamp(owner.top(), screen.top(), screen.bottom() + 1 - size.height());
+    const int rightRoom = screen.right() - owner.right(), leftRoom = owner.left() - screen.left();
+    // Full width on either side first: a narrower guide only where neither has the room.
+    for (const int least : {size.width(), std::min(narrowest, size.width())}) {
+        if (rightRoom >= least)
+            return {owner.right() + 1, top, std::min(size.width(), rightRoom), size.height()};
+        if (leftRoom >= least) {
+            const int width = std::min(size.width(), leftRoom);
+            return {owner.left() - width, top, width, size.height()};
+        }
+    }
+    // Over the window, in the taller of the screen's parts above and below the notes.
+    const QRect above(screen.left(), screen.top(), screen.width(), notes.top() - screen.top());
+    const QRect below(screen.left(), notes.bottom() + 1, screen.width(),
+                      screen.bottom() - notes.bottom());
+    const QRect band = (above.height() >= below.height() ? above : below).intersected(screen);
+    const std::vector<QPoint> preferred{{owner.right() + 1, owner.top()},
+                                        {owner.left() - size.width(), owner.top()}};
+    return clearOf(size, preferred, {owner}, band.isEmpty() || notes.isEmpty() ? screen : band);
+}
+
 QRect besideNotes(const QRect& window, const QRect& notes, const QRect& calculator, QSize size,
                   const QRect& screen) {
     return clearOf(size,

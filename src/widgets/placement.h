@@ -24,6 +24,13 @@ QRect clearOf(QSize size, const std::vector<QPoint>& preferred, const std::vecto
 // it; where the screen has room on neither side, as little over owner as the screen allows.
 QRect besideWindow(const QRect& owner, QSize size, const QRect& screen);
 
+// The help window as the program opens it: beside owner's frame at its full size, on its right
+// or else on its left, top-aligned with it; else narrowed to the room of the first side that has
+// at least narrowest pixels; else over owner, but never over notes where the screen has room
+// above or below them (the guide is cut to that room), and over as little of owner as it allows.
+QRect guideBeside(const QRect& owner, const QRect& notes, QSize size, int narrowest,
+                  const QRect& screen);
+
 // The find and replace windows: below the main window's frame (window) under the notes, else
 // on its right or left at the notes' height; never over the notes or the calculator, and on a
 // screen too small for that, over as little of them as it allows.

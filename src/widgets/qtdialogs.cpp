@@ -1,6 +1,7 @@
 // The program's dialogs on screen: Qt's message boxes, file, font and print dialogs.
 #include "widgets/qtdialogs.h"
 
+#include "widgets/eventhook.h"
 #include "widgets/fontdialog.h"
 #include "widgets/helpviewer.h"
 #include "widgets/placement.h"
@@ -8,17 +9,24 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDateTime>
 #include <QDialog>
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QHeaderView>
+#include <QLocale>
 #include <QMessageBox>
+#include <QMimeDatabase>
 #include <QPrinter>
 #include <QScreen>
 #include <QSpacerItem>
+#include <QStyle>
+#include <QTreeView>
 #include <QtGlobal>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -119,9 +127,11 @@ void QtDialogs::showHelp(const QString& path) {
         // Beside the main window, so that the guide can be read while the window is used.
         if (parent_ && parent_->screen()) {
             const QSize frameSize = placement::frameSize(*viewer, *parent_);
-            const QRect frame =
-                placement::besideWindow(parent_->window()->frameGeometry(), frameSize,
-                                        parent_->screen()->availableGeometry());
+            const int decoration = frameSize.width() - viewer->width();
+            const QRect frame = placement::guideBeside(
+                parent_->window()->frameGeometry(), helpKeepsClear_ ? helpKeepsClear_() : QRect(),
+                frameSize, HelpViewer::ReadableWidth + decoration,
+                parent_->screen()->availableGeometry());
             placement::moveFrame(*viewer, frame, *parent_);
         }
     }
@@ -142,6 +152,64 @@ bool QtDialogs::printSetup(QPrinter& printer) {
 
 namespace {
 
+// The texts the file dialog's Size, Type and Date Modified columns show at their widest in the
+// user's locale, as QFileSystemModel makes them.
+std::vector<QStringList> widestColumnTexts() {
+    const QLocale locale = QLocale::system();
+    QStringList sizes, types, dates;
+    for (qint64 unit = 1; unit <= (qint64(1) << 40); unit *= 1024)
+        sizes << locale.formattedDataSize(qint64(1023.99 * double(unit)));
+    const QMimeDatabase mime;
+    for (const char* name : {"application/rtf", "text/rtf", "text/plain", "inode/directory",
+                             "application/octet-stream"})
+        types << mime.mimeTypeForName(QString::fromLatin1(name)).comment();
+    for (const QTime time : {QTime(10, 58, 58), QTime(22, 58, 58)})
+        dates << locale.toString(QDateTime(QDate(2028, 12, 28), time), QLocale::ShortFormat);
+    return {sizes, types, dates};
+}
+
+} // namespace
+
+void QtDialogs::fitFileColumns(QFileDialog& dialog) {
+    auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!view) return;
+    QHeaderView* header = view->header();
+    const QFontMetrics metrics(view->font());
+    // The item view's text margin on each side, and a pixel of air.
+    const int margins =
+        2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 2);
+    const std::vector<QStringList> columns = widestColumnTexts();
+    for (int column = 1; column <= int(columns.size()) && column < header->count(); ++column) {
+        // The column's title, with the header's margins and the sort mark.
+        const QStyle* style = header->style();
+        int width = header->fontMetrics().horizontalAdvance(
+                        header->model()->headerData(column, Qt::Horizontal).toString()) +
+                    2 * style->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) +
+                    style->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header);
+        for (const QString& text : columns[std::size_t(column - 1)])
+            width = std::max(width, metrics.horizontalAdvance(text) + margins);
+        if (header->sectionSize(column) < width) header->resizeSection(column, width);
+    }
+    // Laid out as it is shown: the view's width is known then.
+    installEventHook(&dialog, [&dialog, view, header](QEvent* event) {
+        if (event->type() != QEvent::Show) return false;
+        int sections = 0;
+        for (int column = 0; column < header->count(); ++column)
+            if (!header->isSectionHidden(column)) sections += header->sectionSize(column);
+        const int missing = sections - view->viewport()->width();
+        if (missing <= 0) return false;
+        const QRect screen = dialog.screen()->availableGeometry();
+        const int decoration = dialog.frameGeometry().width() - dialog.width();
+        const int width = std::min(dialog.width() + missing, screen.width() - decoration);
+        // Only resized: the dialog's own show, which follows, places it over its parent and on
+        // the screen.
+        if (width > dialog.width()) dialog.resize(width, dialog.height());
+        return false;
+    });
+}
+
+namespace {
+
 std::optional<QString> runFileDialog(QWidget* parent, const FileDialogRequest& request,
                                      QFileDialog::AcceptMode mode) {
     QFileDialog dialog(parent, request.title);
@@ -151,6 +219,7 @@ std::optional<QString> runFileDialog(QWidget* parent, const FileDialogRequest& r
     dialog.setNameFilter(request.filter);
     if (mode == QFileDialog::AcceptSave) dialog.setDefaultSuffix(request.defaultSuffix);
     if (!request.fileName.isEmpty()) dialog.selectFile(request.fileName);
+    QtDialogs::fitFileColumns(dialog);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     const QStringList chosen = dialog.selectedFiles();
     if (chosen.isEmpty() || chosen.front().isEmpty()) return std::nullopt;

@@ -3,10 +3,13 @@
 #include "widgets/dialogs.h"
 
 #include <QPointer>
+#include <QRect>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
+class QFileDialog;
 class QMessageBox;
 
 // The width a window needs for its whole title on a desktop's frame: the title in a bold face
@@ -22,6 +25,9 @@ class QtDialogs : public Dialogs {
 public:
     explicit QtDialogs(QWidget* parentWindow = nullptr) : parent_(parentWindow) {}
     void setParentWindow(QWidget* parentWindow) { parent_ = parentWindow; }
+    // The part of the screen the help window leaves clear even over the parent window (the
+    // notes), asked each time the help window is placed.
+    void setHelpKeepsClear(std::function<QRect()> area) { helpKeepsClear_ = std::move(area); }
 
     int messageBox(const QString& text, const QString& caption, unsigned flags) override;
     // The box messageBox shows, made but not shown.
@@ -34,7 +40,13 @@ public:
     std::optional<QString> saveFileName(const FileDialogRequest& request) override;
     std::optional<FontChoice> chooseFont(const FontChoice& font) override;
 
+    // Gives the columns of Qt's own file dialog (not a desktop's native one) the widths their
+    // texts need (a size in KiB, a file type, a date in the user's format), and widens the
+    // dialog for them as it is shown, as far as its screen has the room.
+    static void fitFileColumns(QFileDialog& dialog);
+
 private:
     QPointer<QWidget> parent_;
     QPointer<QWidget> help_;
+    std::function<QRect()> helpKeepsClear_;
 };

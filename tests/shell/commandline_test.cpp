@@ -108,8 +108,113 @@ INSTANTIATE_TEST_SUITE_P(
                   Action::UsageError,
                   {},
                   "zarvel: more than one file named" + Usage},
-        ParseCase{"EmptyName", {""}, Action::UsageError, {}, "zarvel: empty file name" + Usage}),
+        ParseCase{"EmptyName", {""}, Action::UsageError, {}, "zarvel: empty file name" + Usage},
+        ParseCase{"SessionWithoutItsId",
+                  {"-session"},
+                  Action::UsageError,
+                  {},
+                  "zarvel: option '-session' needs a value" + Usage},
+        ParseCase{"StyleWithoutItsName",
+                  {"notes.rtf", "-style"},
+                  Action::UsageError,
+                  {},
+                  "zarvel: option '-style' needs a value" + Usage},
+        ParseCase{"QtOptionsWithTwoDashesAreNotQts",
+                  {"--session", "abc"},
+                  Action::UsageError,
+                  {},
+                  "zarvel: unknown option '--session'" + Usage},
+        ParseCase{"AQtOptionsValueIsNoFile",
+                  {"-session", "abc", "a.rtf", "b.rtf"},
+                  Action::UsageError,
+                  {},
+                  "zarvel: more than one file named" + Usage},
+        ParseCase{"HelpBesideAQtOption", {"-session", "abc", "--help"}, Action::Help, {}, {}},
+        ParseCase{"VersionBesideAQtOption", {"--version", "-reverse"}, Action::Version, {}, {}}),
     [](const ::testing::TestParamInfo<ParseCase>& info) { return std::string(info.param.name); });
+
+// Qt's standard options go to Qt with their values, in their order; the rest is ours.
+struct QtOptionCase {
+    const char* name;
+    QStringList arguments;
+    QStringList qtArguments;
+    QString file;
+};
+
+void PrintTo(const QtOptionCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class QtOptionTest : public ::testing::TestWithParam<QtOptionCase> {};
+
+TEST_P(QtOptionTest, AreKeptForQt) {
+    const QtOptionCase& c = GetParam();
+    const CommandLine line = parseCommandLine(c.arguments);
+    EXPECT_EQ(line.action, Action::Run) << line.error.toStdString();
+    EXPECT_EQ(line.qtArguments, c.qtArguments);
+    EXPECT_EQ(line.file, c.file);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, QtOptionTest,
+    ::testing::Values(
+        QtOptionCase{"ARestoredSession", {"-session", "1a2b_3c"}, {"-session", "1a2b_3c"}, {}},
+        QtOptionCase{"ARestoredSessionWithItsNote",
+                     {"-session", "1a2b_3c", "--", "/notes/-x.rtf"},
+                     {"-session", "1a2b_3c"},
+                     "/notes/-x.rtf"},
+        QtOptionCase{"AFileBeforeTheSession",
+                     {"notes.rtf", "-session", "id"},
+                     {"-session", "id"},
+                     "notes.rtf"},
+        QtOptionCase{
+            "ASessionIdThatLooksLikeAnOption", {"-session", "--help"}, {"-session", "--help"}, {}},
+        QtOptionCase{"StyleWithItsValueAttached", {"-style=fusion"}, {"-style=fusion"}, {}},
+        QtOptionCase{"StyleSheetAndPlatform",
+                     {"-stylesheet", "a.qss", "-platform", "xcb", "n.rtf"},
+                     {"-stylesheet", "a.qss", "-platform", "xcb"},
+                     "n.rtf"},
+        QtOptionCase{"EveryOptionWithAValue",
+                     {"-platformpluginpath", "p", "-platformtheme", "t", "-plugin", "g",
+                      "-qwindowgeometry", "300x200", "-qwindowicon", "i", "-qwindowtitle", "T",
+                      "-display", ":1", "-geometry", "+0+0"},
+                     {"-platformpluginpath", "p", "-platformtheme", "t", "-plugin", "g",
+                      "-qwindowgeometry", "300x200", "-qwindowicon", "i", "-qwindowtitle", "T",
+                      "-display", ":1", "-geometry", "+0+0"},
+                     {}},
+        QtOptionCase{"OptionsWithoutAValue",
+                     {"-reverse", "-widgetcount", "n.rtf"},
+                     {"-reverse", "-widgetcount"},
+                     "n.rtf"},
+        QtOptionCase{"AfterDoubleDashAFileName", {"--", "-session"}, {}, "-session"}),
+    [](const ::testing::TestParamInfo<QtOptionCase>& info) {
+        return std::string(info.param.name);
+    });
+
+// A session manager brings the program back with the command given at the session's save: the
+// same session, and the note that was open, read back as the command line it is.
+TEST(CommandLineRestart, ReopensTheNoteInTheSameSession) {
+    const struct {
+        QString note;
+        QStringList command;
+    } cases[] = {
+        {{}, {"/usr/bin/zarvel", "-session", "10ab_20cd"}},
+        {"/home/u/notes.rtf",
+         {"/usr/bin/zarvel", "-session", "10ab_20cd", "--", "/home/u/notes.rtf"}},
+        {"/home/u/-dash.rtf",
+         {"/usr/bin/zarvel", "-session", "10ab_20cd", "--", "/home/u/-dash.rtf"}},
+        {"/home/u/line\nbreak.rtf",
+         {"/usr/bin/zarvel", "-session", "10ab_20cd", "--", "/home/u/line\nbreak.rtf"}},
+    };
+    for (const auto& c : cases) {
+        const QStringList command = restartCommand("/usr/bin/zarvel", "10ab_20cd", c.note);
+        EXPECT_EQ(command, c.command);
+        const CommandLine line = parseCommandLine(command.mid(1));
+        EXPECT_EQ(line.action, Action::Run);
+        EXPECT_EQ(line.file, c.note);
+        EXPECT_EQ(line.qtArguments, QStringList({"-session", "10ab_20cd"}));
+    }
+}
 
 TEST(CommandLineText, HelpAndVersionNameTheProgram) {
     EXPECT_TRUE(helpText().startsWith("Usage: zarvel [FILE]\n"));

@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -97,6 +98,43 @@ TEST_F(StartupTest, ShowHintsTwiceGoesBackWhereItWas) {
     EXPECT_EQ(IniFile(settingsFile()).readString(u"Defaults", u"ShowHints", {}), "0");
     // Controls outside the listed containers are never switched.
     EXPECT_TRUE(hintShown(control<QPushButton>("equal")));
+}
+
+// Stay on Top is kept under a key of its own, written only when the user changes it: the other
+// keys and their order stay as they were, and a file without the key reads as off.
+TEST_F(StartupTest, StayOnTopIsKeptUnderItsOwnKey) {
+    const auto onTop = [this] {
+        const bool widget = form->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+        EXPECT_EQ(form->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint), widget);
+        EXPECT_EQ(control<QAction>("stayontop")->isChecked(), widget);
+        return widget;
+    };
+    const struct {
+        const char* file;
+        bool on;
+        const char* afterClick;
+    } cases[] = {
+        {"", false, "[Defaults]\nShowHints=0\nStayOnTop=1\n"},
+        {"[Defaults]\nFilename=\nShowHints=1\n", false,
+         "[Defaults]\nFilename=\nShowHints=1\nStayOnTop=1\n"},
+        {"[Defaults]\nStayOnTop=1\nShowHints=0\n[Other]\nx=1\n", true,
+         "[Defaults]\nStayOnTop=0\nShowHints=0\n[Other]\nx=1\n"},
+        {"[Defaults]\nShowHints=0\nStayOnTop=0\n", false, "[Defaults]\nShowHints=0\nStayOnTop=1\n"},
+        {"[Defaults]\nShowHints=0\nStayOnTop=yes\n", false,
+         "[Defaults]\nShowHints=0\nStayOnTop=1\n"},
+    };
+    for (const auto& c : cases) {
+        QFile::remove(settingsFile());
+        if (*c.file) writeFile(settingsFile(), c.file);
+        start();
+        EXPECT_EQ(onTop(), c.on) << c.file;
+        EXPECT_TRUE(form->isVisible());
+        control<QAction>("stayontop")->trigger();
+        EXPECT_EQ(onTop(), !c.on) << c.file;
+        EXPECT_TRUE(form->isVisible()) << "the window stays shown";
+        EXPECT_EQ(readFile(settingsFile()), c.afterClick);
+        form.reset();
+    }
 }
 
 TEST_F(StartupTest, AFailedWriteIsReportedAndTheWindowOpens) {

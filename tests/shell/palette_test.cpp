@@ -30,27 +30,38 @@ QPalette darkPalette() {
 }
 
 // A text on a control, the colour the control paints it in, and how to draw the control
-// without it.
+// without it. onFace: a caption on the window's own face (a label, a group's title), which
+// must also read as its pixels are drawn.
 struct ShownText {
     QString name;
     QWidget* widget;
     QColor ink;
     std::function<void()> remove;
+    bool onFace = false;
 };
 
-// The least contrast of the text's ink against what is behind it, over every pixel the text
-// changes (the ink's own colour, since the smoothed edges of thin strokes never reach it);
-// 0 when the text changes no pixel.
-double inkContrast(const ShownText& text) {
+// How a text reads on what is behind it, over every pixel the text changes (both 0 when it
+// changes none). ink: the least contrast of the text's ink against the pixels behind it (the
+// ink's own colour, since the smoothed edges of thin strokes never reach it). stroke: the
+// greatest contrast of a pixel as drawn against the same pixel without the text, which the core
+// of the strokes reaches only when the ink is drawn at all as it is stated.
+struct Contrasts {
+    double ink = 0, stroke = 0;
+};
+
+Contrasts measure(const ShownText& text) {
     const QImage with = text.widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
     text.remove();
     const QImage without = text.widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    double least = 0;
+    Contrasts least;
     for (int y = 0; y < with.height(); ++y)
         for (int x = 0; x < with.width(); ++x) {
             if (with.pixel(x, y) == without.pixel(x, y)) continue;
-            const double contrast = layout::contrastRatio(text.ink, QColor(without.pixel(x, y)));
-            least = least == 0 ? contrast : std::min(least, contrast);
+            const QColor behind(without.pixel(x, y));
+            const double contrast = layout::contrastRatio(text.ink, behind);
+            least.ink = least.ink == 0 ? contrast : std::min(least.ink, contrast);
+            least.stroke =
+                std::max(least.stroke, layout::contrastRatio(QColor(with.pixel(x, y)), behind));
         }
     return least;
 }
@@ -103,11 +114,11 @@ protected:
         for (QGroupBox* box : form->findChildren<QGroupBox*>())
             if (onWindow(box) && !box->title().isEmpty())
                 texts.push_back({box->title(), box, colour(box, QPalette::WindowText),
-                                 [box] { box->setTitle({}); }});
+                                 [box] { box->setTitle({}); }, true});
         for (QLabel* label : form->findChildren<QLabel*>())
             if (onWindow(label))
                 texts.push_back({label->text(), label, colour(label, QPalette::WindowText),
-                                 [label] { label->setText({}); }});
+                                 [label] { label->setText({}); }, true});
         QLineEdit* size = control<QLineEdit>("fontsize");
         texts.push_back(
             {"font size", size, colour(size, QPalette::Text), [size] { size->setText({}); }});
@@ -124,10 +135,30 @@ TEST_P(PaletteTest, EveryTextReadsOnItsBackground) {
     const std::vector<ShownText> texts = shownTexts();
     ASSERT_GT(texts.size(), 60u);
     for (const ShownText& text : texts) {
-        const double contrast = inkContrast(text);
-        EXPECT_GE(contrast, layout::LeastCaptionContrast)
-            << text.name.toStdString() << " (" << text.widget->metaObject()->className() << ")";
+        const Contrasts contrast = measure(text);
+        const std::string what =
+            text.name.toStdString() + " (" + text.widget->metaObject()->className() + ")";
+        EXPECT_GE(contrast.ink, layout::LeastCaptionContrast) << what;
+        if (text.onFace) {
+            EXPECT_GE(contrast.stroke, layout::LeastCaptionContrast) << what << " as drawn";
+        }
     }
+}
+
+// "Scratchpad Functions" is drawn as the groups' titles are: the desktop's window text on the
+// window's own face, with no patch of another face behind it.
+TEST_P(PaletteTest, TheScratchpadCaptionIsDrawnAsTheGroupTitlesAre) {
+    QLabel* caption = control<QLabel>("Label1");
+    QGroupBox* group = control<QGroupBox>("grpweight");
+    const QPalette desktop = QApplication::palette();
+    EXPECT_EQ(caption->palette().color(QPalette::WindowText),
+              group->palette().color(QPalette::WindowText));
+    EXPECT_EQ(caption->palette().color(QPalette::WindowText), desktop.color(QPalette::WindowText));
+    caption->setText({});
+    const QImage behind = caption->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < behind.height(); ++y)
+        for (int x = 0; x < behind.width(); ++x)
+            ASSERT_EQ(QColor(behind.pixel(x, y)), desktop.color(QPalette::Window)) << x << "," << y;
 }
 
 TEST_P(PaletteTest, TheNotesKeepTheAutomaticColourInTheFile) {

@@ -80,6 +80,15 @@ INSTANTIATE_TEST_SUITE_P(
                     2,
                     "zarvel: '--help' takes no file name (usage: zarvel [--help] [--version] "
                     "[FILE])"},
+        ProgramCase{"VersionInARestoredSession",
+                    {"-session", "10ab_20cd", "--version"},
+                    0,
+                    "zarvel (Zarvel Conversion Calculator) " ZARVEL_VERSION},
+        ProgramCase{"SessionWithoutItsId",
+                    {"-session"},
+                    2,
+                    "zarvel: option '-session' needs a value (usage: zarvel [--help] [--version] "
+                    "[FILE])"},
         ProgramCase{
             "TwoFiles",
             {"a.rtf", "b.rtf"},
@@ -140,6 +149,17 @@ TEST_P(EndSignalTest, EndsAtOnceWithNothingLeftBehind) {
     EXPECT_FALSE(QFile::exists(folder()) &&
                  !QDir(folder()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
         << "notes never changed leave no copy and no lock";
+}
+
+// A session manager restarts the program with Qt's -session and the note that was open.
+TEST_P(EndSignalTest, StartsInARestoredSessionWithItsNote) {
+    write(dir.filePath("-note.rtf"), "{\\rtf1 restored\\par}");
+    program.start(QStringLiteral(ZARVEL_PROGRAM),
+                  {"-session", "10ab_20cd", "-style", "fusion", "--", dir.filePath("-note.rtf")});
+    ASSERT_TRUE(program.waitForStarted());
+    ASSERT_TRUE(waitFor([&] { return QFile::exists(dir.filePath("brimola.ini")); }));
+    endWithSignal();
+    EXPECT_FALSE(program.readAllStandardError().contains("zarvel:"));
 }
 
 TEST_P(EndSignalTest, ARecoveryCopyBeingOfferedIsKeptForTheNextStart) {

@@ -47,7 +47,7 @@ TEST_F(WindowTest, OpensWithItsCaptionLayoutAndFocus) {
         {control<QPushButton>("equal"), {181, 185, 25, 25}},
         {control<QPushButton>("M/"), {32, 156, 25, 25}},
         {control<QGroupBox>("GroupBox1"), {4, 218, 181, 37}},
-        {control<QGroupBox>("grpvolume"), {407, 4, 101, 97}},
+        {control<QGroupBox>("grpvolume"), {405, 4, 101, 97}},
         {control<QGroupBox>("grppower"), {330, 272, 173, 37}},
         {control<TSpeedButton>("horse"), {11, 14, 152, 17}},
         {control<TSpeedButton>("cuft"), {7, 45, 85, 16}},
@@ -74,6 +74,38 @@ TEST_F(WindowTest, OnlyTheEditorGroupFollowsAResize) {
     EXPECT_EQ(control<QGroupBox>("grpvolume")->geometry(), volume);
 }
 
+// The window cannot be made smaller than the client area's design size, at which every control
+// stands whole inside it and the notes cover none of the calculator's or the conversions'
+// controls; a larger window only widens and lowers the notes.
+TEST_F(WindowTest, TheClientAreaNeverShrinksBelowItsDesignSize) {
+    const QSize design(506, 424);
+    const int menu = form->menuBar()->height();
+    EXPECT_EQ(form->minimumSize(), QSize(design.width(), design.height() + menu));
+    const struct {
+        QSize asked, client;
+    } sizes[] = {
+        {{300, 250}, design},        {{0, 18}, design},           {{506, 200}, design},
+        {{200, 424 + menu}, design}, {{506, 424 + menu}, design}, {{640, 600 + menu}, {640, 600}},
+    };
+    QWidget* client = form->centralWidget();
+    QWidget* notes = control<QGroupBox>("edgroup");
+    for (const auto& s : sizes) {
+        form->resize(s.asked);
+        QApplication::processEvents();
+        EXPECT_EQ(client->size(), s.client) << s.asked.width() << "x" << s.asked.height();
+        const QRect inside = client->rect();
+        for (QWidget* pane : {control("calculator"), control("conversions"), control("scratchpad")})
+            for (QWidget* c : pane->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (c->isWindow()) continue;
+                const QRect at(c->mapTo(client, QPoint(0, 0)), c->size());
+                EXPECT_TRUE(inside.contains(at)) << c->objectName().toStdString();
+                if (pane != control("scratchpad")) {
+                    EXPECT_FALSE(at.intersects(notes->geometry())) << c->objectName().toStdString();
+                }
+            }
+    }
+}
+
 TEST_F(WindowTest, MenusShowTheirItemsAndKeys) {
     const QList<QAction*> menus = form->menuBar()->actions();
     ASSERT_EQ(menus.size(), 4);
@@ -96,6 +128,7 @@ TEST_F(WindowTest, MenusShowTheirItemsAndKeys) {
         {control<QAction>("findnexte"), "Find Next", "F3"},
         {control<QAction>("Help1"), "&Help", "F1"},
         {control<QAction>("showhints"), "Show H&ints", ""},
+        {control<QAction>("stayontop"), "Stay on &Top", ""},
         {control<QAction>("showtape"), "Show &Tape", ""},
     };
     for (const auto& i : items) {
@@ -105,6 +138,9 @@ TEST_F(WindowTest, MenusShowTheirItemsAndKeys) {
     EXPECT_EQ(control<QMenu>("File1")->actions().size(), 7);
     EXPECT_EQ(control<QMenu>("EditEditor1")->actions().size(), 10);
     EXPECT_EQ(control<QMenu>("Options1")->actions().size(), 6);
+    // Stay on Top is a check item of its own, after Show Hints.
+    EXPECT_EQ(control<QMenu>("Options1")->actions().indexOf(control<QAction>("stayontop")), 3);
+    EXPECT_TRUE(control<QAction>("stayontop")->isCheckable());
 }
 
 // The same key names through the window (clicks, the paste command) and through the engine

@@ -10,16 +10,22 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
+#include <QMimeDatabase>
 #include <QPageLayout>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTimer>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -233,6 +239,53 @@ TEST(QtDialogs, FileDialogsOfferEachFilterOfTheList) {
     }
 }
 
+// Qt's file dialog, as shown: every column wide enough for its widest text in this locale (a
+// size in KiB, a file type, a date) and the dialog wide enough for every column, within its
+// screen.
+TEST(QtDialogs, FileDialogsShowTheirColumnsWhole) {
+    const QLocale locale = QLocale::system();
+    const QString widest[] = {
+        locale.formattedDataSize(qint64(1023.99 * 1024 * 1024)),
+        QMimeDatabase().mimeTypeForName("text/plain").comment(),
+        locale.toString(QDateTime(QDate(2028, 12, 28), QTime(22, 58, 58)), QLocale::ShortFormat),
+    };
+    for (const bool open : {true, false}) {
+        QtDialogs dialogs;
+        bool shown = false;
+        QTimer::singleShot(0, qApp, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog) {
+                ADD_FAILURE() << "no file dialog shown";
+                if (QWidget* other = QApplication::activeModalWidget()) other->close();
+                return;
+            }
+            shown = true;
+            auto* view = dialog->findChild<QTreeView*>("treeView");
+            ASSERT_TRUE(view);
+            const QHeaderView* header = view->header();
+            const QFontMetrics metrics(view->font());
+            int sections = 0;
+            for (int column = 0; column < header->count(); ++column) {
+                sections += header->sectionSize(column);
+                if (column == 0) continue;
+                EXPECT_GT(header->sectionSize(column),
+                          metrics.horizontalAdvance(widest[column - 1]) + 4)
+                    << widest[column - 1].toStdString();
+            }
+            EXPECT_LE(sections, view->viewport()->width()) << "open " << open;
+            // Widened within the screen's width.
+            const QRect screen = dialog->screen()->availableGeometry(),
+                        frame = dialog->frameGeometry();
+            EXPECT_GE(frame.left(), screen.left()) << frame.left();
+            EXPECT_LE(frame.right(), screen.right()) << frame.right();
+            dialog->reject();
+        });
+        const FileDialogRequest request{"Title", "Rich text files (*.rtf)", {}, "rtf"};
+        EXPECT_FALSE(open ? dialogs.openFileName(request) : dialogs.saveFileName(request));
+        EXPECT_TRUE(shown);
+    }
+}
+
 // Acts on the Print Setup dialog when the next event loop turn shows it.
 void onPrintSetup(std::function<void(PrintSetupDialog&)> act) {
     QTimer::singleShot(0, qApp, [act] {
@@ -258,7 +311,8 @@ TEST(QtDialogs, PrintSetupConfirmsAPrinterPaperAndOrientation) {
             for (QAbstractButton* button : box->buttons())
                 buttons << button->text();
         pdfListed = dialog.printerBox->findText(PrintSetupDialog::pdfEntry()) >= 0;
-        dialog.printerBox->setCurrentIndex(dialog.printerBox->findText(PrintSetupDialog::pdfEntry()));
+        dialog.printerBox->setCurrentIndex(
+            dialog.printerBox->findText(PrintSetupDialog::pdfEntry()));
         dialog.fileEdit->clear();
         okWithoutFile = dialog.okButton->isEnabled();
         dialog.fileEdit->setText("/tmp/chosen.pdf");

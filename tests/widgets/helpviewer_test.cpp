@@ -76,6 +76,25 @@ TEST(HelpWindow, OpensBesideTheMainWindowAndStaysOne) {
     viewer->close();
 }
 
+// With no room for its full width on either side, the guide opens narrower on a side that has a
+// readable width, rather than over the window.
+TEST(HelpWindow, OpensNarrowerBesideTheWindowWhereASideHasAReadableWidth) {
+    QWidget window;
+    const QRect screen = window.screen()->availableGeometry();
+    window.setGeometry(screen.left() + 420, screen.top() + 50, screen.width() - 520, 200);
+    window.show();
+    QtDialogs dialogs(&window);
+    dialogs.setHelpKeepsClear([&window] { return window.frameGeometry(); });
+    dialogs.showHelp({});
+    HelpViewer* viewer = window.findChild<HelpViewer*>();
+    ASSERT_TRUE(viewer);
+    EXPECT_EQ(viewer->frameGeometry().right() + 1, window.frameGeometry().left());
+    EXPECT_EQ(viewer->frameGeometry().left(), screen.left());
+    EXPECT_GE(viewer->width(), HelpViewer::ReadableWidth);
+    EXPECT_LT(viewer->width(), 640);
+    viewer->close();
+}
+
 TEST(HelpWindow, EscapeAndCtrlWCloseIt) {
     for (const QKeyCombination key :
          {QKeyCombination(Qt::Key_Escape), QKeyCombination(Qt::ControlModifier, Qt::Key_W)}) {

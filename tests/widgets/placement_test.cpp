@@ -59,6 +59,56 @@ TEST(Placement, TheHelpWindowGoesBesideTheMainWindowWhereTheScreenHasRoom) {
         EXPECT_EQ(placement::besideWindow(c.owner, Help, c.screen), c.expected) << c.name;
 }
 
+// The guide as the program opens it: at its full size beside the window where a side has the
+// room, else narrowed to a side's room down to a readable width, else over the window's keys
+// but never its notes.
+TEST(Placement, TheGuideNarrowsBeforeItCoversTheWindowAndNeverCoversTheNotes) {
+    const int readable = 360;
+    const struct {
+        const char* name;
+        MainWindow window;
+        QRect screen, expected;
+    } cases[] = {
+        {"full size on the right, full HD", mainWindowAt(705, 302), FullHd, {1215, 302, 640, 560}},
+        {"full size on the left when the right is short",
+         mainWindowAt(1300, 200),
+         FullHd,
+         {660, 200, 640, 560}},
+        {"narrower on the right, 1280 x 1024, window centred",
+         mainWindowAt(385, 275),
+         Sxga,
+         {895, 275, 385, 560}},
+        {"narrower on the left when the right has no readable room",
+         mainWindowAt(500, 100),
+         Sxga,
+         {0, 100, 500, 560}},
+        {"a narrower guide keeps to the screen's height",
+         mainWindowAt(385, 700),
+         Sxga,
+         {895, 464, 385, 560}},
+        {"over the keys, above the notes, 1024 x 768",
+         mainWindowAt(257, 149),
+         {0, 0, 1024, 768},
+         {384, 0, 640, 532}},
+        {"over the keys, below the notes, when there is more room there",
+         {{257, 0, 510, 475}, {261, 20, 502, 88}, {263, 65, 181, 237}},
+         {0, 0, 1024, 768},
+         {384, 208, 640, 560}},
+    };
+    for (const auto& c : cases) {
+        const QRect place =
+            placement::guideBeside(c.window.frame, c.window.notes, Help, readable, c.screen);
+        EXPECT_EQ(place, c.expected) << c.name;
+        EXPECT_EQ(coveredArea(place, {c.window.notes}), 0) << c.name;
+        EXPECT_TRUE(c.screen.contains(place)) << c.name;
+        EXPECT_GE(place.width(), readable) << c.name;
+    }
+    // Notes as tall as the screen leave the guide no room: it covers as little as it can.
+    EXPECT_EQ(placement::guideBeside({100, 0, 500, 500}, {104, 0, 492, 500}, Help, readable,
+                                     {0, 0, 600, 500}),
+              QRect(0, 0, 600, 500));
+}
+
 TEST(Placement, TheLeastCoveredPlaceIsTheLeastTheScreenAllows) {
     // Every place on a grid of the 1280 x 1024 screen covers nearly as much of the centred
     // window as the one chosen, or more.
