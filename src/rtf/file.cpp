@@ -89,7 +89,8 @@ double DocumentLoad::progress() const {
     return builder_->progress();
 }
 
-FileIdentity saveDocument(const QString& path, const QTextDocument& doc) {
+FileIdentity saveDocument(const QString& path, const QTextDocument& doc,
+                          const std::function<void()>& beforeInPlace) {
     const auto streamFailure = [&path](const QString& reason) {
         return Error(QStringLiteral("Failed to Save Stream to %1: %2").arg(path, reason));
     };
@@ -99,7 +100,7 @@ FileIdentity saveDocument(const QString& path, const QTextDocument& doc) {
     } catch (const std::bad_alloc&) {
         throw streamFailure(systemReason(ENOMEM));
     }
-    const SaveResult saved = saveFile(path, data);
+    const SaveResult saved = saveFile(path, data, 0666, beforeInPlace);
     if (!saved.failure) return saved.written;
     if (saved.failure->step == SaveFailure::Create)
         throw Error(QStringLiteral("Cannot create file %1: %2").arg(path, saved.failure->reason));

@@ -6,7 +6,9 @@
 #include <QWidget>
 
 #include <memory>
+#include <vector>
 
+class QDialog;
 class QMessageBox;
 
 // The width a window needs for its whole title on a desktop's frame: the title in a bold face
@@ -23,6 +25,8 @@ public:
     explicit QtDialogs(QWidget* parentWindow = nullptr) : parent_(parentWindow) {}
     void setParentWindow(QWidget* parentWindow) { parent_ = parentWindow; }
 
+    // Closes the dialogs open now, unconfirmed; none is shown from now on.
+    void end() override;
     int messageBox(const QString& text, const QString& caption, unsigned flags) override;
     // The box messageBox shows, made but not shown.
     static std::unique_ptr<QMessageBox> makeMessageBox(const QString& text, const QString& caption,
@@ -35,6 +39,11 @@ public:
     std::optional<FontChoice> chooseFont(const FontChoice& font) override;
 
 private:
+    // Runs dialog modally, for end() to close; Rejected without showing it once ending.
+    int run(QDialog& dialog);
+    std::optional<QString> runFileDialog(const FileDialogRequest& request, bool save);
+
     QPointer<QWidget> parent_;
     QPointer<QWidget> help_;
+    std::vector<QPointer<QDialog>> open_; // the dialogs running, innermost last
 };
