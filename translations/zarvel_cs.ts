@@ -220,6 +220,17 @@ Možnosti &gt; Nápověda (F1) zobrazí uživatelskou příručku; viz také zar
         <translation>Vydáno pod licencí MIT.
 </translation>
     </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Qt&apos;s standard options, such as -session ID, -style NAME and -platform NAME,
+are passed to Qt.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ConversionPanel</name>
@@ -662,6 +673,24 @@ Možnosti &gt; Nápověda (F1) zobrazí uživatelskou příručku; viz také zar
     </message>
 </context>
 <context>
+    <name>Recovery</name>
+    <message>
+        <source>it is not a private folder of yours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unsaved notes from %1 (%2) were found. Recover them?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryCopy</name>
+    <message>
+        <source>Cannot keep a recovery copy of the notes in %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ScratchpadDocument</name>
     <message>
         <source>Rich text files (*.rtf)</source>
@@ -978,6 +1007,10 @@ Možnosti &gt; Nápověda (F1) zobrazí uživatelskou příručku; viz také zar
     <message>
         <source>Show &amp;Tape</source>
         <translation>Zobrazovat pá&amp;sku</translation>
+    </message>
+    <message>
+        <source>Stay on &amp;Top</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

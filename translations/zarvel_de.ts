@@ -223,6 +223,17 @@ Optionen &gt; Hilfe (F1) zeigt das Benutzerhandbuch; siehe auch zarvel(1).
         <translation>Veröffentlicht unter der MIT-Lizenz.
 </translation>
     </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Qt&apos;s standard options, such as -session ID, -style NAME and -platform NAME,
+are passed to Qt.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ConversionPanel</name>
@@ -665,6 +676,24 @@ Optionen &gt; Hilfe (F1) zeigt das Benutzerhandbuch; siehe auch zarvel(1).
     </message>
 </context>
 <context>
+    <name>Recovery</name>
+    <message>
+        <source>it is not a private folder of yours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unsaved notes from %1 (%2) were found. Recover them?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryCopy</name>
+    <message>
+        <source>Cannot keep a recovery copy of the notes in %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ScratchpadDocument</name>
     <message>
         <source>Rich text files (*.rtf)</source>
@@ -981,6 +1010,10 @@ Optionen &gt; Hilfe (F1) zeigt das Benutzerhandbuch; siehe auch zarvel(1).
     <message>
         <source>Show &amp;Tape</source>
         <translation>Rechen&amp;streifen anzeigen</translation>
+    </message>
+    <message>
+        <source>Stay on &amp;Top</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

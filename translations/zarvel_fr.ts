@@ -223,6 +223,17 @@ Options &gt; Aide (F1) affiche le guide de l&apos;utilisateur ; voir aussi zarve
         <translation>Publié sous licence MIT.
 </translation>
     </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Qt&apos;s standard options, such as -session ID, -style NAME and -platform NAME,
+are passed to Qt.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ConversionPanel</name>
@@ -665,6 +676,24 @@ Options &gt; Aide (F1) affiche le guide de l&apos;utilisateur ; voir aussi zarve
     </message>
 </context>
 <context>
+    <name>Recovery</name>
+    <message>
+        <source>it is not a private folder of yours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unsaved notes from %1 (%2) were found. Recover them?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryCopy</name>
+    <message>
+        <source>Cannot keep a recovery copy of the notes in %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ScratchpadDocument</name>
     <message>
         <source>Rich text files (*.rtf)</source>
@@ -982,6 +1011,10 @@ Options &gt; Aide (F1) affiche le guide de l&apos;utilisateur ; voir aussi zarve
         <source>Show &amp;Tape</source>
         <translation>Afficher la ban&amp;de</translation>
     </message>
+    <message>
+        <source>Stay on &amp;Top</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TReplaceDialog</name>
@@ -1014,11 +1047,11 @@ Options &gt; Aide (F1) affiche le guide de l&apos;utilisateur ; voir aussi zarve
     </message>
     <message>
         <source>It is not a calculation tape</source>
-        <translation>Le fichier n'est pas une bande de calcul</translation>
+        <translation>Le fichier n&apos;est pas une bande de calcul</translation>
     </message>
     <message>
         <source>The calculation tape %1 was not read: %2. The tape starts empty</source>
-        <translation>La bande de calcul %1 n'a pas été lue : %2. La bande commence vide</translation>
+        <translation>La bande de calcul %1 n&apos;a pas été lue : %2. La bande commence vide</translation>
     </message>
     <message>
         <source>Cannot keep the calculation tape in %1: %2</source>

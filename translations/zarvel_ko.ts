@@ -220,6 +220,17 @@ Zarvel 단위 변환 계산기: 계산기, 21가지 양방향 단위 변환, 그
         <translation>MIT 라이선스에 따라 배포됩니다.
 </translation>
     </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Qt&apos;s standard options, such as -session ID, -style NAME and -platform NAME,
+are passed to Qt.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ConversionPanel</name>
@@ -662,6 +673,24 @@ Zarvel 단위 변환 계산기: 계산기, 21가지 양방향 단위 변환, 그
     </message>
 </context>
 <context>
+    <name>Recovery</name>
+    <message>
+        <source>it is not a private folder of yours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unsaved notes from %1 (%2) were found. Recover them?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryCopy</name>
+    <message>
+        <source>Cannot keep a recovery copy of the notes in %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ScratchpadDocument</name>
     <message>
         <source>Rich text files (*.rtf)</source>
@@ -978,6 +1007,10 @@ Zarvel 단위 변환 계산기: 계산기, 21가지 양방향 단위 변환, 그
     <message>
         <source>Show &amp;Tape</source>
         <translation>계산 테이프 표시(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Stay on &amp;Top</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -222,6 +222,17 @@ Opties &gt; Help (F1) toont de gebruikershandleiding; zie ook zarvel(1).
         <translation>Uitgebracht onder de MIT-licentie.
 </translation>
     </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Qt&apos;s standard options, such as -session ID, -style NAME and -platform NAME,
+are passed to Qt.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ConversionPanel</name>
@@ -664,6 +675,24 @@ Opties &gt; Help (F1) toont de gebruikershandleiding; zie ook zarvel(1).
     </message>
 </context>
 <context>
+    <name>Recovery</name>
+    <message>
+        <source>it is not a private folder of yours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unsaved notes from %1 (%2) were found. Recover them?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryCopy</name>
+    <message>
+        <source>Cannot keep a recovery copy of the notes in %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ScratchpadDocument</name>
     <message>
         <source>Rich text files (*.rtf)</source>
@@ -980,6 +1009,10 @@ Opties &gt; Help (F1) toont de gebruikershandleiding; zie ook zarvel(1).
     <message>
         <source>Show &amp;Tape</source>
         <translation>Reken&amp;strook tonen</translation>
+    </message>
+    <message>
+        <source>Stay on &amp;Top</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -221,6 +221,17 @@ Seçenekler &gt; Yardım (F1) kullanım kılavuzunu gösterir; ayrıca bkz. zarv
         <translation>MIT Lisansı altında yayımlanmıştır.
 </translation>
     </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Qt&apos;s standard options, such as -session ID, -style NAME and -platform NAME,
+are passed to Qt.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ConversionPanel</name>
@@ -663,6 +674,24 @@ Seçenekler &gt; Yardım (F1) kullanım kılavuzunu gösterir; ayrıca bkz. zarv
     </message>
 </context>
 <context>
+    <name>Recovery</name>
+    <message>
+        <source>it is not a private folder of yours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unsaved notes from %1 (%2) were found. Recover them?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryCopy</name>
+    <message>
+        <source>Cannot keep a recovery copy of the notes in %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ScratchpadDocument</name>
     <message>
         <source>Rich text files (*.rtf)</source>
@@ -979,6 +1008,10 @@ Seçenekler &gt; Yardım (F1) kullanım kılavuzunu gösterir; ayrıca bkz. zarv
     <message>
         <source>Show &amp;Tape</source>
         <translation>Ş&amp;eridi Göster</translation>
+    </message>
+    <message>
+        <source>Stay on &amp;Top</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

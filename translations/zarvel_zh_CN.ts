@@ -219,6 +219,17 @@ Zarvel 单位换算计算器：一个袖珍计算器、二十一种双向单位�
         <translation>依据 MIT 许可证发布。
 </translation>
     </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Qt&apos;s standard options, such as -session ID, -style NAME and -platform NAME,
+are passed to Qt.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ConversionPanel</name>
@@ -661,6 +672,24 @@ Zarvel 单位换算计算器：一个袖珍计算器、二十一种双向单位�
     </message>
 </context>
 <context>
+    <name>Recovery</name>
+    <message>
+        <source>it is not a private folder of yours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unsaved notes from %1 (%2) were found. Recover them?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryCopy</name>
+    <message>
+        <source>Cannot keep a recovery copy of the notes in %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ScratchpadDocument</name>
     <message>
         <source>Rich text files (*.rtf)</source>
@@ -977,6 +1006,10 @@ Zarvel 单位换算计算器：一个袖珍计算器、二十一种双向单位�
     <message>
         <source>Show &amp;Tape</source>
         <translation>显示计算纸带(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Stay on &amp;Top</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -100,14 +100,31 @@ int syncFile(int fd) {
     return 0;
 }
 
+int syncOpenFolder(int dir) {
+    const int error = syncFile(dir);
+    // Some file systems have no sync for folders; nothing more can be done there.
+    return error == EINVAL ? 0 : error;
+}
+
 // A rename lasts only once the folder that holds it is on the disk too.
 int syncFolder(const QByteArray& folder) {
     Fd dir(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     // A folder that may be written but not read cannot be opened to sync it.
     if (!dir) return 0;
-    const int error = syncFile(dir.get());
-    // Some file systems have no sync for folders; nothing more can be done there.
-    return error == EINVAL ? 0 : error;
+    return syncOpenFolder(dir.get());
+}
+
+// Where a replacing save makes its new file: the folder of the target, named by its path
+// (dir AT_FDCWD, prefix "FOLDER/") or open as dir (prefix empty), names taken relative to it.
+struct Place {
+    int dir = AT_FDCWD;
+    QByteArray folder; // the folder as the calls name it: its path, or "." for dir itself
+    QByteArray prefix; // put before a name in the folder: "FOLDER/", or nothing
+};
+
+Place placeOf(const QByteArray& target) {
+    const QByteArray folder = folderOf(target);
+    return {AT_FDCWD, folder, folder == "/" ? QByteArray("/") : folder + '/'};
 }
 
 // The file a replacing save writes before it takes the old one's place. Unnamed (O_TMPFILE)
@@ -116,10 +133,9 @@ int syncFolder(const QByteArray& folder) {
 // place is removed.
 class NewFile {
 public:
-    explicit NewFile(const QByteArray& target)
-        : folder_(folderOf(target)), name_(target.mid(target.lastIndexOf('/') + 1)) {}
+    NewFile(Place place, const QByteArray& name) : place_(std::move(place)), name_(name) {}
     ~NewFile() {
-        if (!path_.isEmpty()) ::unlink(path_.constData());
+        if (!path_.isEmpty()) ::unlinkat(place_.dir, path_.constData(), 0);
     }
     NewFile(const NewFile&) = delete;
     NewFile& operator=(const NewFile&) = delete;
@@ -127,12 +143,14 @@ public:
     // 0 or the errno. The mode is mode less the umask, as for any new file.
     int create(bool unnamed, mode_t mode) {
         if (unnamed) {
-            fd_ = Fd(::open(folder_.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode));
+            fd_ = Fd(::openat(place_.dir, place_.folder.constData(),
+                              O_TMPFILE | O_WRONLY | O_CLOEXEC, mode));
             return fd_ ? 0 : errno;
         }
         for (int attempt = 0; attempt < NameTries; ++attempt) {
             const QByteArray path = drawName();
-            fd_ = Fd(::open(path.constData(),
+            fd_ =
+                Fd(::openat(place_.dir, path.constData(),
                             O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, mode));
             if (fd_) {
                 path_ = path;
@@ -151,7 +169,7 @@ public:
         const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd_.get());
         for (int attempt = 0; attempt < NameTries; ++attempt) {
             const QByteArray path = drawName();
-            if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, path.constData(),
+            if (::linkat(AT_FDCWD, self.constData(), place_.dir, path.constData(),
                          AT_SYMLINK_FOLLOW) == 0) {
                 path_ = path;
                 return 0;
@@ -163,9 +181,11 @@ public:
 
     int close() { return fd_.close(); }
 
-    // Renames the file over target; 0 or the errno.
+    // Renames the file over target (a name in the same place); 0 or the errno. Whatever has
+    // target's name is replaced, a link too: rename never follows one.
     int put(const QByteArray& target) {
-        if (::rename(path_.constData(), target.constData()) != 0) return errno;
+        if (::renameat(place_.dir, path_.constData(), place_.dir, target.constData()) != 0)
+            return errno;
         path_.clear();
         return 0;
     }
@@ -173,11 +193,12 @@ public:
 private:
     // Hidden, and named after the file it will replace, should a crash leave it.
     QByteArray drawName() const {
-        return folder_ + "/." + name_.left(NameKept) + '.' +
+        return place_.prefix + '.' + name_.left(NameKept) + '.' +
                QByteArray::number(QRandomGenerator::global()->generate(), 36);
     }
 
-    QByteArray folder_, name_, path_;
+    Place place_;
+    QByteArray name_, path_;
     Fd fd_;
 };
 
@@ -199,22 +220,28 @@ struct Attempt {
     bool refused = false; // the folder refused the new file; writing in place may still do
 };
 
-Attempt replaceByNewFile(const QByteArray& target, const QByteArray& bytes, const struct stat* old,
-                         mode_t mode, bool unnamed = true) {
-    NewFile file(target);
+// Writes a new file in place's folder and renames it over target (its name there). old: the
+// file replaced, whose owner, group and mode the new one takes; without it the new file gets
+// mode less the umask, or exactly mode when exactMode.
+Attempt replaceByNewFile(const Place& place, const QByteArray& target, const QByteArray& bytes,
+                         const struct stat* old, mode_t mode, bool exactMode, bool unnamed = true) {
+    NewFile file(place, target.mid(target.lastIndexOf('/') + 1));
     if (const int error = file.create(unnamed, mode)) {
         // Not every file system has unnamed files.
-        if (unnamed) return replaceByNewFile(target, bytes, old, mode, false);
+        if (unnamed) return replaceByNewFile(place, target, bytes, old, mode, exactMode, false);
         return {failed(SaveFailure::Create, error), refusal(error)};
     }
     if (const int error = writeAll(file.fd(), bytes)) return {failed(SaveFailure::Write, error)};
     if (old) takeOwnerAndMode(file.fd(), *old);
+    // Never wider than mode from its creation on: the umask can only have narrowed it.
+    if (!old && exactMode && ::fchmod(file.fd(), mode) != 0)
+        return {failed(SaveFailure::Write, errno)};
     if (const int error = syncFile(file.fd())) return {failed(SaveFailure::Write, error)};
     struct stat written;
     if (::fstat(file.fd(), &written) != 0) return {failed(SaveFailure::Write, errno)};
     if (const int error = file.giveName()) {
         // Without /proc an unnamed file cannot be named: write a named one instead.
-        if (unnamed) return replaceByNewFile(target, bytes, old, mode, false);
+        if (unnamed) return replaceByNewFile(place, target, bytes, old, mode, exactMode, false);
         return {failed(SaveFailure::Write, error)};
     }
     if (const int error = file.close()) return {failed(SaveFailure::Write, error)};
@@ -222,7 +249,8 @@ Attempt replaceByNewFile(const QByteArray& target, const QByteArray& bytes, cons
     if (const int error = file.put(target))
         return {failed(refusal(error) ? SaveFailure::Create : SaveFailure::Write, error),
                 refusal(error)};
-    if (const int error = syncFolder(folderOf(target))) return {failed(SaveFailure::Write, error)};
+    const int error = place.dir == AT_FDCWD ? syncFolder(place.folder) : syncOpenFolder(place.dir);
+    if (error) return {failed(SaveFailure::Write, error)};
     return {{std::nullopt, identityFrom(written), false}};
 }
 
@@ -265,7 +293,8 @@ void putBack(int fd, const QByteArray& old) {
     if (writeAll(fd, old) == 0 && ::ftruncate(fd, off_t(old.size())) == 0) syncFile(fd);
 }
 
-SaveResult writeInPlace(const QByteArray& target, const QByteArray& bytes) {
+SaveResult writeInPlace(const QByteArray& target, const QByteArray& bytes,
+                        const BeforeInPlace& beforeInPlace) {
     const int flags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
     Fd file(::open(target.constData(), O_RDWR | flags));
     if (!file && errno == EACCES) file = Fd(::open(target.constData(), O_WRONLY | flags));
@@ -278,6 +307,8 @@ SaveResult writeInPlace(const QByteArray& target, const QByteArray& bytes) {
     if (const int error = makeRoom(file.get(), length, old.st_size))
         return failed(SaveFailure::Write, error);
     const std::optional<QByteArray> previous = readBack(file.get(), old.st_size);
+    // Nothing is written yet: the file is whole.
+    if (beforeInPlace) beforeInPlace();
     // Cut last: until then a crash leaves the new bytes whole, with some of the old after them.
     int error = writeAll(file.get(), bytes);
     if (!error) error = syncFile(file.get());
@@ -295,7 +326,8 @@ SaveResult writeInPlace(const QByteArray& target, const QByteArray& bytes) {
 
 } // namespace
 
-SaveResult saveFile(const QString& path, const QByteArray& bytes, unsigned newFileMode) {
+SaveResult saveFile(const QString& path, const QByteArray& bytes, unsigned newFileMode,
+                    const BeforeInPlace& beforeInPlace) {
     const QByteArray target = followLinks(fileNameBytes(path));
     struct stat old;
     const bool exists = ::stat(target.constData(), &old) == 0;
@@ -303,11 +335,24 @@ SaveResult saveFile(const QString& path, const QByteArray& bytes, unsigned newFi
     if (exists && S_ISDIR(old.st_mode)) return failed(SaveFailure::Create, EISDIR);
     if (exists && !S_ISREG(old.st_mode)) return failed(SaveFailure::Create, NotRegularReason);
     // A new file would leave the other names of the file on the old bytes.
-    if (exists && old.st_nlink > 1) return writeInPlace(target, bytes);
-    const Attempt attempt =
-        replaceByNewFile(target, bytes, exists ? &old : nullptr, mode_t(newFileMode));
-    if (attempt.refused && exists) return writeInPlace(target, bytes);
+    if (exists && old.st_nlink > 1) return writeInPlace(target, bytes, beforeInPlace);
+    const Attempt attempt = replaceByNewFile(placeOf(target), target, bytes,
+                                             exists ? &old : nullptr, mode_t(newFileMode), false);
+    if (attempt.refused && exists) return writeInPlace(target, bytes, beforeInPlace);
     return attempt.result;
+}
+
+SaveResult saveFileAt(int folder, const QByteArray& name, const QByteArray& bytes, unsigned mode) {
+    if (name.isEmpty() || name.contains('/') || name == "." || name == "..")
+        return failed(SaveFailure::Create, EINVAL);
+    // Whatever has the name is replaced by the new file, never followed or written into; only
+    // a folder stays.
+    struct stat old;
+    if (::fstatat(folder, name.constData(), &old, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(old.st_mode))
+        return failed(SaveFailure::Create, EISDIR);
+    return replaceByNewFile({folder, QByteArrayLiteral("."), {}}, name, bytes, nullptr,
+                            mode_t(mode), true)
+        .result;
 }
 
 ssize_t SaveDisk::write(int fd, const char* data, size_t size, off_t offset) {

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <sys/types.h>
 
@@ -37,9 +38,22 @@ struct SaveResult {
 //   of the write can leave a mix of old and new.
 // Anything but a regular file (a folder, FIFO, device or socket, also behind a link) is refused
 // with nothing written.
-// newFileMode 0600 makes a new file that only its owner may read.
+// newFileMode 0600 makes a new file that only its owner may read. beforeInPlace, when given, is
+// called just before the first byte is written in place, with the file still whole: the last
+// moment to keep what it holds elsewhere. An exception from it ends the save there.
+using BeforeInPlace = std::function<void()>;
 [[nodiscard]] SaveResult saveFile(const QString& path, const QByteArray& bytes,
-                                  unsigned newFileMode = 0666);
+                                  unsigned newFileMode = 0666,
+                                  const BeforeInPlace& beforeInPlace = {});
+
+// The same for the file name (no "/") in the folder open as the descriptor folder, always the
+// first way: a new file, made in that folder with exactly mode from its creation on, written,
+// synced, renamed over name and the folder synced; a kill at any step leaves the old file whole.
+// No link is followed: whatever has the name (a link, a FIFO, another's file) is replaced by the
+// new file, and only a folder there is refused. For files that are the program's alone, in a
+// folder of its own (the recovery copies).
+[[nodiscard]] SaveResult saveFileAt(int folder, const QByteArray& name, const QByteArray& bytes,
+                                    unsigned mode = 0600);
 
 // The calls through which saves put bytes on the disk and make them last. Tests put in their own
 // to make a disk that fills up or fails at a chosen byte, where no small file system can be

@@ -92,7 +92,8 @@ double DocumentLoad::progress() const {
     return builder_->progress();
 }
 
-FileIdentity saveDocument(const QString& path, const QTextDocument& doc) {
+FileIdentity saveDocument(const QString& path, const QTextDocument& doc,
+                          const std::function<void()>& beforeInPlace) {
     const auto streamFailure = [&path](const QString& reason) {
         return Error(QCoreApplication::translate("rtf", "Failed to Save Stream to %1: %2")
                          .arg(path, reason));
@@ -103,7 +104,7 @@ FileIdentity saveDocument(const QString& path, const QTextDocument& doc) {
     } catch (const std::bad_alloc&) {
         throw streamFailure(systemReason(ENOMEM));
     }
-    const SaveResult saved = saveFile(path, data);
+    const SaveResult saved = saveFile(path, data, 0666, beforeInPlace);
     if (!saved.failure) return saved.written;
     if (saved.failure->step == SaveFailure::Create)
         throw Error(QCoreApplication::translate("rtf", "Cannot create file %1: %2")

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <functional>
 #include <memory>
 
 class QTextDocument;
@@ -138,6 +139,8 @@ qsizetype paragraphBreak(const QChar* text, qsizetype length);
 // existing file as it was. Returns the file as written. Throws Error("Cannot create file PATH:
 // REASON") when the file cannot be made or opened, Error("Failed to Save Stream to PATH: REASON")
 // when its bytes cannot all be written, REASON being the system's ("No space left on device").
-FileIdentity saveDocument(const QString& path, const QTextDocument& doc);
+// beforeInPlace: called just before the file is written in place, as saveFile says.
+FileIdentity saveDocument(const QString& path, const QTextDocument& doc,
+                          const std::function<void()>& beforeInPlace = {});
 
 } // namespace rtf

@@ -98,7 +98,8 @@ bool ScratchpadDocument::saveAs() {
 bool ScratchpadDocument::write(bool askIfChangedOnDisk) {
     editor_.finishLoading();
     if (askIfChangedOnDisk && changedOnDisk() && askToOverwrite() != Dialogs::IDYES) return false;
-    const FileIdentity written = rtf::saveDocument(DocumentName, *editor_.document());
+    const FileIdentity written =
+        rtf::saveDocument(DocumentName, *editor_.document(), beforeInPlace_);
     onDisk_ = {DocumentName, written};
     editor_.document()->setModified(false);
     remember_(DocumentName);

@@ -65,6 +65,10 @@ public:
     void recover(const QString& path, const QString& name, std::optional<FileIdentity> file);
     // The file DocumentName names as it was loaded or last saved here, if it was.
     std::optional<FileIdentity> fileIdentity() const;
+    // Called when a save is about to write into the file itself (in place), the file still
+    // whole: a crash in the middle of that write would leave neither the old file nor the new
+    // one, so the notes must be kept elsewhere first (the recovery copy).
+    void setBeforeInPlaceWrite(std::function<void()> keep) { beforeInPlace_ = std::move(keep); }
 
     // Open: with unsaved changes, the close question first (Yes saves, and a cancelled or failed
     // save stops Open); then the open dialog, starting on the file last chosen there; then
@@ -101,6 +105,7 @@ private:
     Dialogs& dialogs_;
     RememberName remember_;
     CaptionChanged captionChanged_;
+    std::function<void()> beforeInPlace_;
     QString captionName_; // the name the caption shows: empty until loaded or saved
     QString lastOpened_;  // where the open dialog starts
     // The file as it was loaded or last saved here, to tell another program's change.

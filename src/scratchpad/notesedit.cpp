@@ -261,12 +261,23 @@ void NotesEdit::caretMoved() {
 }
 
 void NotesEdit::insertFromMimeData(const QMimeData* source) {
-    // Rich text and Markdown take Qt's own way in; plain text is all the rest takes.
+    const QString markdownFormat = QStringLiteral("text/markdown");
+    if (source && source->formats().value(0) == markdownFormat) {
+        // Qt imports Markdown into a plain document of its own, which reads any file the HTML
+        // in it names for a style sheet (<link rel="stylesheet" href="/dev/zero"/>): it comes
+        // in here through a document that reads none, as the HTML it makes.
+        NotesDocument imported;
+        imported.setMarkdown(QString::fromUtf8(source->data(markdownFormat)));
+        QMimeData html;
+        html.setHtml(imported.toHtml());
+        html.setText(imported.toPlainText());
+        insertFromMimeData(&html);
+        return;
+    }
+    // Rich text takes Qt's own way in; plain text is all the rest takes.
     const bool rich =
-        source &&
-        ((acceptRichText() &&
-          (source->hasHtml() || source->hasFormat(QStringLiteral("application/x-qrichtext")))) ||
-         source->formats().value(0) == QStringLiteral("text/markdown"));
+        source && acceptRichText() &&
+        (source->hasHtml() || source->hasFormat(QStringLiteral("application/x-qrichtext")));
     // HTML nested too deep for Qt's import to finish in time comes in as its text.
     QString deepHtml;
     if (rich && source->hasHtml()) {

@@ -118,7 +118,10 @@ void ScratchpadPane::showDocumentCaption() {
 template <class F> void ScratchpadPane::documentCommand(F&& command) {
     struct ShowCaption {
         ScratchpadPane& pane;
-        ~ShowCaption() { pane.showDocumentCaption(); }
+        ~ShowCaption() {
+            pane.showDocumentCaption();
+            if (pane.recovery) pane.recovery->saveEnded();
+        }
     } showCaption{*this};
     std::invoke(command, *document);
 }
@@ -170,6 +173,8 @@ bool ScratchpadPane::offerRecovery() {
 
 void ScratchpadPane::restoreNotes(const QString& remembered) {
     if (recovery && offerRecovery()) return;
+    // Ended during the offer: the copy waits for the next start, as after Cancel.
+    if (dialogs_.ending()) return;
     if (identityOf(remembered)) openNote(NoteSource::Remembered, remembered);
 }
 
@@ -179,6 +184,8 @@ void ScratchpadPane::keepRecoveryCopies(const QString& folder, const QString& st
         return recovery::Record{document->DocumentName, startFolder_,
                                 QDateTime::currentDateTimeUtc(), document->fileIdentity()};
     });
+    // A crash in the middle of a save in place would leave neither the old file nor the new.
+    document->setBeforeInPlaceWrite([this] { recovery->keepForInPlaceSave(); });
 }
 
 bool ScratchpadPane::keepNotesForNextStart() {

@@ -45,8 +45,11 @@ void TForm1::waitUntilShown() {
 
 void TForm1::runShownSteps() {
     const std::vector<std::function<void()>> steps = std::exchange(shownSteps_, {});
-    for (const std::function<void()>& step : steps)
+    for (const std::function<void()>& step : steps) {
+        // The program is ending: nothing more is opened.
+        if (dialogs_.ending()) return;
         guarded(dialogs_, step);
+    }
 }
 
 void TForm1::FormCreate(QObject*) {

@@ -18,6 +18,22 @@
 #include <vector>
 
 int main(int argc, char** argv) {
+    // The dialogs outlive the application object, which may report to them until its end.
+    QtDialogs dialogs;
+    TForm1* window = nullptr;
+    // Asked to end, the program ends with status 0 and asks nothing: nobody may be there to
+    // answer. Caught from here on: until the application object is made a signal ends the
+    // program at once; then it is handled on the event loop, whichever runs (a start-up
+    // message's, the recovery offer's), or where the start looks for it: every question open
+    // closes as if cancelled and every later one answers so at once, unsaved notes go to their
+    // recovery copy for the next start, and every event loop ends; the application's is not
+    // entered after that.
+    EndSignals endSignals([&](int) {
+        dialogs.end();
+        if (window) guarded(dialogs, [&] { window->keepNotesForNextStart(); });
+        QCoreApplication::exit(0);
+    });
+
     // The command line is read before Qt starts, so --help and --version need no display.
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
@@ -55,8 +71,6 @@ int main(int argc, char** argv) {
         qtArgv.push_back(argument.data());
     qtArgv.push_back(nullptr);
     int qtArgc = int(qtArguments.size());
-    // The dialogs outlive the application object, which may report to them until its end.
-    QtDialogs dialogs;
     Application app(qtArgc, qtArgv.data());
     app.setApplicationVersion(QStringLiteral(ZARVEL_VERSION));
     // Ties the window to the installed desktop entry (its icon and name in docks and task bars).
@@ -64,18 +78,19 @@ int main(int argc, char** argv) {
     app.setDialogs(&dialogs);
     // Before anything is made that shows a text.
     const Translations translations;
-    // Asked to end, the program ends at once and asks nothing: nobody may be there to answer.
-    // Unsaved notes wait in their recovery copy for the next start. Caught from before the
-    // window is built; the event loop, once it runs, ends.
-    TForm1* window = nullptr;
-    const EndSignals endSignals([&](int) {
-        if (window) guarded(dialogs, [&] { window->keepNotesForNextStart(); });
-        QCoreApplication::exit(0);
-    });
+    endSignals.listen();
+    // Whether the program was asked to end: then it goes no further.
+    const auto ended = [&] {
+        endSignals.poll();
+        return dialogs.ending();
+    };
     int status = 0;
     guarded(dialogs, [&] {
         prepareApplication(app);
+        if (ended()) return;
+        // A start-up message (a settings file that cannot be written) may show meanwhile.
         TForm1 form(dialogs);
+        if (ended()) return;
         dialogs.setParentWindow(&form);
         // The guide may cover the keys where the screen has no room beside the window, never the
         // notes being written from it.
@@ -117,7 +132,8 @@ int main(int argc, char** argv) {
         // file that cannot be read is reported and the window carries on.
         if (!command.file.isEmpty())
             form.whenShown([&form, file = command.file] { openFromCommandLine(form, file); });
-        status = app.exec();
+        // A signal from here on comes to the application's event loop, which it ends.
+        if (!ended()) status = app.exec();
     });
     return status;
 }

@@ -5,6 +5,8 @@
 #include <QVariant>
 #include <QtGlobal>
 
+#include <algorithm>
+
 namespace {
 
 const char* const DialogsProperty = "_zarvel_dialogs";
@@ -12,6 +14,10 @@ const char* const DialogsProperty = "_zarvel_dialogs";
 } // namespace
 
 void Dialogs::errorReport(const QString& message) {
+    if (ending()) {
+        qWarning("%s", qUtf8Printable(errorReportText(message)));
+        return;
+    }
     messageBox(errorReportText(message), title(), MB_OK | MB_ICONERROR);
 }
 
@@ -29,6 +35,13 @@ std::vector<int> Dialogs::answersOf(unsigned flags) {
         return {IDRETRY, IDCANCEL};
     }
     return {IDOK};
+}
+
+int Dialogs::leastChange(unsigned flags) {
+    const std::vector<int> offered = answersOf(flags);
+    for (int id : {IDCANCEL, IDNO, IDABORT, IDIGNORE, IDOK})
+        if (std::find(offered.begin(), offered.end(), id) != offered.end()) return id;
+    return offered.front();
 }
 
 QString Dialogs::withDefaultSuffix(const QString& path, const QString& suffix) {

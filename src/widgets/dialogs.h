@@ -74,6 +74,13 @@ public:
 
     virtual ~Dialogs() = default;
 
+    // The program is ending and nobody is there to answer (a signal asked it to end): every
+    // dialog open now closes unconfirmed, and from now on none is shown. A message box answers
+    // at once what changes least (leastChange), every other dialog as cancelled, the help window
+    // does not open, and an error report goes to the standard error.
+    virtual void end() { ending_ = true; }
+    bool ending() const { return ending_; }
+
     // The error report: the message with "." appended, caption title(), stop icon, OK.
     virtual void errorReport(const QString& message);
     // Returns the IDxxx of the pressed button; flags combine one MB_ button set, one icon and
@@ -110,6 +117,9 @@ public:
     static std::vector<int> answersOf(unsigned flags);
     // What Enter would answer: the MB_DEFBUTTONn button, the first when out of range.
     static int defaultAnswer(unsigned flags);
+    // The answer that changes least, never Retry (a handler may ask again on Retry): Cancel, No,
+    // Abort, Ignore or OK, the first of them that flags offers.
+    static int leastChange(unsigned flags);
     // Makes printer the PDF file printer writing to path, as choosing "Print to File (PDF)"
     // in the print set-up dialog does.
     static void choosePdfFile(QPrinter& printer, const QString& path);
@@ -123,4 +133,5 @@ public:
 
 private:
     QString title_; // empty: the default
+    bool ending_ = false;
 };

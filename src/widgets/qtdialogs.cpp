@@ -104,9 +104,27 @@ std::unique_ptr<QMessageBox> QtDialogs::makeMessageBox(const QString& text, cons
     return box;
 }
 
+void QtDialogs::end() {
+    Dialogs::end();
+    // Innermost first: each returns to the one that opened it.
+    const std::vector<QPointer<QDialog>> open = open_;
+    for (auto dialog = open.rbegin(); dialog != open.rend(); ++dialog)
+        if (*dialog) (*dialog)->done(QDialog::Rejected);
+}
+
+int QtDialogs::run(QDialog& dialog) {
+    if (ending()) return QDialog::Rejected;
+    open_.emplace_back(&dialog);
+    const int result = dialog.exec();
+    open_.pop_back();
+    return ending() ? int(QDialog::Rejected) : result;
+}
+
 int QtDialogs::messageBox(const QString& text, const QString& caption, unsigned flags) {
+    if (ending()) return leastChange(flags);
     const std::unique_ptr<QMessageBox> box = makeMessageBox(text, caption, flags, parent_);
-    box->exec();
+    run(*box);
+    if (ending()) return leastChange(flags);
     const QMessageBox::StandardButton pressed = box->standardButton(box->clickedButton());
     for (int answer : answersOf(flags))
         if (standardButtonOf(answer) == pressed) return answer;
@@ -115,10 +133,11 @@ int QtDialogs::messageBox(const QString& text, const QString& caption, unsigned 
 
 int QtDialogs::execModal(QDialog& dialog) {
     fitTitle(dialog);
-    return dialog.exec();
+    return run(dialog);
 }
 
 void QtDialogs::showHelp(const QString& path) {
+    if (ending()) return;
     // One help window for the program's whole run, brought forward on each request.
     auto* viewer = qobject_cast<HelpViewer*>(help_.data());
     if (!viewer) {
@@ -142,10 +161,11 @@ void QtDialogs::showHelp(const QString& path) {
 }
 
 bool QtDialogs::printSetup(QPrinter& printer) {
+    if (ending()) return false;
     PrintSetupDialog dialog(parent_);
     dialog.setFrom(printer);
     fitTitle(dialog);
-    if (dialog.exec() != QDialog::Accepted) return false;
+    if (run(dialog) != QDialog::Accepted) return false;
     dialog.applyTo(printer);
     return true;
 }
@@ -208,11 +228,10 @@ void QtDialogs::fitFileColumns(QFileDialog& dialog) {
     });
 }
 
-namespace {
-
-std::optional<QString> runFileDialog(QWidget* parent, const FileDialogRequest& request,
-                                     QFileDialog::AcceptMode mode) {
-    QFileDialog dialog(parent, request.title);
+std::optional<QString> QtDialogs::runFileDialog(const FileDialogRequest& request, bool save) {
+    if (ending()) return std::nullopt;
+    const QFileDialog::AcceptMode mode = save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen;
+    QFileDialog dialog(parent_, request.title);
     dialog.setAcceptMode(mode);
     // A typed name need not exist yet, also when opening: the load then reports it.
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -220,26 +239,25 @@ std::optional<QString> runFileDialog(QWidget* parent, const FileDialogRequest& r
     if (mode == QFileDialog::AcceptSave) dialog.setDefaultSuffix(request.defaultSuffix);
     if (!request.fileName.isEmpty()) dialog.selectFile(request.fileName);
     QtDialogs::fitFileColumns(dialog);
-    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    if (run(dialog) != QDialog::Accepted) return std::nullopt;
     const QStringList chosen = dialog.selectedFiles();
     if (chosen.isEmpty() || chosen.front().isEmpty()) return std::nullopt;
     return chosen.front();
 }
 
-} // namespace
-
 std::optional<QString> QtDialogs::openFileName(const FileDialogRequest& request) {
-    return runFileDialog(parent_, request, QFileDialog::AcceptOpen);
+    return runFileDialog(request, false);
 }
 
 std::optional<QString> QtDialogs::saveFileName(const FileDialogRequest& request) {
-    return runFileDialog(parent_, request, QFileDialog::AcceptSave);
+    return runFileDialog(request, true);
 }
 
 std::optional<FontChoice> QtDialogs::chooseFont(const FontChoice& font) {
+    if (ending()) return std::nullopt;
     FontDialog dialog(parent_);
     dialog.setChoice(font);
     fitTitle(dialog);
-    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    if (run(dialog) != QDialog::Accepted) return std::nullopt;
     return dialog.choice();
 }

@@ -8,8 +8,10 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QFileDialog;
+class QDialog;
 class QMessageBox;
 
 // The width a window needs for its whole title on a desktop's frame: the title in a bold face
@@ -29,6 +31,8 @@ public:
     // notes), asked each time the help window is placed.
     void setHelpKeepsClear(std::function<QRect()> area) { helpKeepsClear_ = std::move(area); }
 
+    // Closes the dialogs open now, unconfirmed; none is shown from now on.
+    void end() override;
     int messageBox(const QString& text, const QString& caption, unsigned flags) override;
     // The box messageBox shows, made but not shown.
     static std::unique_ptr<QMessageBox> makeMessageBox(const QString& text, const QString& caption,
@@ -46,7 +50,12 @@ public:
     static void fitFileColumns(QFileDialog& dialog);
 
 private:
+    // Runs dialog modally, for end() to close; Rejected without showing it once ending.
+    int run(QDialog& dialog);
+    std::optional<QString> runFileDialog(const FileDialogRequest& request, bool save);
+
     QPointer<QWidget> parent_;
     QPointer<QWidget> help_;
     std::function<QRect()> helpKeepsClear_;
+    std::vector<QPointer<QDialog>> open_; // the dialogs running, innermost last
 };

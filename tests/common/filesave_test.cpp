@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <fcntl.h>
 #include <functional>
 #include <sched.h>
@@ -17,6 +18,7 @@
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace savetesting;
@@ -454,6 +456,109 @@ TEST_F(SaveFileTest, AnOrdinaryUserSavesWhatTheyMayWrite) {
         }
         ::chmod(folderName.constData(), 0755);
     }
+}
+
+// The save into a folder open as a descriptor (the recovery copies): always a new file renamed
+// into place, exactly the mode asked for whatever the umask, and nothing at the name ever
+// followed or written into: a link (to a file of the user's, to /dev/zero), a FIFO, a file with
+// a second hard link are replaced; only a folder is refused.
+TEST_F(SaveFileTest, IntoAnOpenFolderNothingAtTheNameIsFollowed) {
+    const QByteArray bytes = pattern(5000, 'n');
+    const struct {
+        const char* name;
+        std::function<void(SaveFileTest&)> plant;
+        std::string outcome;
+    } cases[] = {
+        {"nothing there", [](SaveFileTest&) {}, "new file"},
+        {"a file", [](SaveFileTest& t) { put(t.path("copy"), t.old); }, "new file"},
+        {"a link to a file of the user's",
+         [](SaveFileTest& t) {
+             ASSERT_EQ(::symlink(QFile::encodeName(t.path("victim")).constData(),
+                                 QFile::encodeName(t.path("copy")).constData()),
+                       0);
+         },
+         "new file"},
+        {"a link to /dev/zero",
+         [](SaveFileTest& t) {
+             ASSERT_EQ(::symlink("/dev/zero", QFile::encodeName(t.path("copy")).constData()), 0);
+         },
+         "new file"},
+        {"a FIFO",
+         [](SaveFileTest& t) {
+             ASSERT_EQ(::mkfifo(QFile::encodeName(t.path("copy")).constData(), 0600), 0);
+         },
+         "new file"},
+        {"a second hard link",
+         [](SaveFileTest& t) { ASSERT_TRUE(link(t.path("victim"), t.path("copy"))); }, "new file"},
+        {"a folder", [](SaveFileTest& t) { ASSERT_TRUE(QDir().mkdir(t.path("copy"))); },
+         "create: Is a directory"},
+    };
+    const mode_t umask = ::umask(0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        clear();
+        put(path("victim"), old);
+        ASSERT_EQ(::chmod(QFile::encodeName(path("victim")).constData(), 0644), 0);
+        c.plant(*this);
+        const int folder =
+            ::open(QFile::encodeName(dir.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ASSERT_GE(folder, 0);
+        EXPECT_EQ(outcome(saveFileAt(folder, "copy", bytes, 0600)), c.outcome);
+        ::close(folder);
+        EXPECT_EQ(compared(bytesOf(path("victim")), old), "same") << "the file behind it";
+        EXPECT_EQ(statusOf(path("victim")).st_mode & 07777, 0644u);
+        if (c.outcome == "new file") {
+            const struct stat status = statusOf(path("copy"));
+            EXPECT_TRUE(S_ISREG(status.st_mode));
+            EXPECT_EQ(status.st_mode & 07777, 0600u);
+            EXPECT_EQ(status.st_nlink, 1u);
+            EXPECT_EQ(compared(bytesOf(path("copy")), bytes), "same");
+        }
+        EXPECT_EQ(entriesOf(dir.path()).size(), 2u) << "no temporary file stays";
+    }
+    ::umask(umask);
+}
+
+// A sync that fails, or a disk that fills up, fails the save into an open folder too, with the
+// old file whole and nothing left behind; and a program killed at any moment of such saves leaves
+// the old file or the new one, whole.
+TEST_F(SaveFileTest, IntoAnOpenFolderAFailureOrAKillLeavesTheOldFileWhole) {
+    const int folder =
+        ::open(QFile::encodeName(dir.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(folder, 0);
+    put(path("copy"), old);
+    {
+        FailingSync disk;
+        UseSaveDisk use(disk);
+        EXPECT_EQ(outcome(saveFileAt(folder, "copy", pattern(20000, 'n'))),
+                  "write: Input/output error");
+    }
+    {
+        FullDisk disk(3000);
+        UseSaveDisk use(disk);
+        EXPECT_EQ(outcome(saveFileAt(folder, "copy", pattern(20000, 'n'))),
+                  "write: No space left on device");
+    }
+    EXPECT_EQ(compared(bytesOf(path("copy")), old), "same");
+    EXPECT_EQ(entriesOf(dir.path()), QStringList{"copy"});
+
+    const QByteArray first(3 << 20, 'a'), second(5 << 20, 'b');
+    ASSERT_FALSE(saveFileAt(folder, "copy", first).failure);
+    for (int round = 0; round < 6; ++round) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int i = 0;; ++i)
+                static_cast<void>(saveFileAt(folder, "copy", i % 2 ? first : second));
+        }
+        ::usleep(useconds_t(20000 + round * 37000));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        const QByteArray left = bytesOf(path("copy"));
+        EXPECT_TRUE(left == first || left == second) << "round " << round << ": " << left.size();
+    }
+    ::close(folder);
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 #include <QBuffer>
 #include <QClipboard>
 #include <QDropEvent>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
 #include <QMimeData>
 #include <QTemporaryDir>
@@ -20,12 +22,19 @@
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
 #include <atomic>
 #include <chrono>
 #include <fcntl.h>
+#include <functional>
+#include <netinet/in.h>
+#include <sys/inotify.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -219,6 +228,146 @@ TEST(HostilePastes, HtmlNeverOpensTheFilesItNames) {
         QUrl(QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64())));
     EXPECT_EQ(kept.value<QImage>().pixelColor(0, 0), QColor(Qt::red))
         << "an image inside the HTML comes in";
+}
+
+// Every way pasted or dropped rich text can name a file or an address, tried on files of the
+// test's own: FIFOs (a reader that opens one is seen by a watcher that opens its other end, which
+// also lets a faulty paste go on), a regular file watched for opens and reads (as /etc/passwd
+// would be), links to /dev/zero (a read would never end), and an address on this machine where
+// a listening socket tells of any connection. The paste comes as HTML, as Qt's rich text, as
+// Markdown with HTML inside it, and dropped; the notes are then laid out, painted and written
+// as RTF, as a save would. Nothing is opened, read or connected to, and nothing waits.
+TEST(HostilePastes, NothingNamedIsOpenedReadOrConnected) {
+    QTemporaryDir dir;
+    std::vector<QByteArray> fifos;
+    for (const char* name : {"img.png", "img-url.png", "sheet.css", "import.css", "background.png",
+                             "table.png", "css-url.png", "md.png", "md-sheet.css"}) {
+        fifos.push_back(dir.filePath(name).toLocal8Bit());
+        ASSERT_EQ(::mkfifo(fifos.back().constData(), 0600), 0);
+    }
+    const auto fifo = [&](int i) { return QString::fromLocal8Bit(fifos[size_t(i)]); };
+    // A regular file that stands for /etc/passwd, watched for any open or read.
+    const QByteArray secret = dir.filePath("passwd").toLocal8Bit();
+    {
+        QFile file(QString::fromLocal8Bit(secret));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("root:x:0:0:root:/root:/bin/bash\n");
+    }
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(::inotify_add_watch(watch, secret.constData(), IN_OPEN | IN_ACCESS), 0);
+    const QString zero = dir.filePath("zero.png");
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), zero));
+    // An address on this machine that counts connections.
+    const int server = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    ASSERT_GE(server, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(::bind(server, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(server, 16), 0);
+    ASSERT_EQ(::getsockname(server, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    const QString http = QStringLiteral("http://127.0.0.1:%1").arg(ntohs(address.sin_port));
+
+    std::atomic<bool> done = false;
+    std::atomic<int> opened = 0;
+    std::thread watcher([&] {
+        while (!done) {
+            for (const QByteArray& name : fifos) {
+                const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK);
+                if (fd >= 0) {
+                    ++opened;
+                    ::close(fd);
+                }
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    });
+
+    const QString html =
+        QStringLiteral(
+            "<html><head><link rel=\"stylesheet\" href=\"%3\">"
+            "<link rel=\"stylesheet\" href=\"%11/sheet.css\">"
+            "<style>@import url(%4); @import url(%11/import.css);"
+            " p { background-image: url(%7) }</style></head>"
+            "<body background=\"%5\"><p>before <img src=\"%1\"> <img src=\"file://%2\"> "
+            "<img src=\"/etc/passwd\"> <img src=\"%8\"> <img src=\"%9\"> <img src=\"/dev/zero\">"
+            " <img src=\"%11/image.png\"> <img src=\"%10\" width=\"10\" height=\"10\">"
+            " <span style=\"background-image: url(%7)\">styled</span></p>"
+            "<table background=\"%6\"><tr><td background=\"%11/cell.png\">cell</td></tr></table>"
+            "<p style=\"background: url('%11/p.png')\">after</p></body></html>")
+            .arg(fifo(0), fifo(1), fifo(2), fifo(3), fifo(4), fifo(5), fifo(6),
+                 QString::fromLocal8Bit(secret), zero, fifo(7), http);
+    const QString markdown =
+        QStringLiteral("# Title\n\n![image](%1) ![zero](%2) ![web](%3/md.png)\n\n"
+                       "Markdown with <link rel=\"stylesheet\" href=\"%4\"/> and <img src=\"%5\"/>"
+                       " inline <span style=\"background-image: url(%1)\">html</span>\n\n"
+                       "<div style=\"background-image: url(%1)\"><img src=\"%2\"> a block</div>\n")
+            .arg(fifo(7), zero, http, fifo(8), QString::fromLocal8Bit(secret));
+
+    NotesEdit editor;
+    editor.resize(400, 300);
+    editor.show();
+    const auto pasted = [&](QMimeData* data) {
+        QGuiApplication::clipboard()->setMimeData(data);
+        editor.paste();
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> ways = {
+        {"HTML",
+         [&] {
+             auto* data = new QMimeData;
+             data->setHtml(html);
+             pasted(data);
+         }},
+        {"Qt's rich text",
+         [&] {
+             auto* data = new QMimeData;
+             data->setData(QStringLiteral("application/x-qrichtext"), html.toUtf8());
+             pasted(data);
+         }},
+        {"Markdown",
+         [&] {
+             auto* data = new QMimeData;
+             data->setData(QStringLiteral("text/markdown"), markdown.toUtf8());
+             data->setText(markdown);
+             pasted(data);
+         }},
+        {"a drop of HTML",
+         [&] {
+             QMimeData data;
+             data.setHtml(html);
+             QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, {});
+             QApplication::sendEvent(editor.viewport(), &enter);
+             QDragMoveEvent move(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, {});
+             QApplication::sendEvent(editor.viewport(), &move);
+             QDropEvent event(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, {});
+             QApplication::sendEvent(editor.viewport(), &event);
+         }},
+    };
+    for (const auto& [name, paste] : ways) {
+        SCOPED_TRACE(name);
+        QElapsedTimer clock;
+        clock.start();
+        paste();
+        editor.viewport()->repaint();
+        QCoreApplication::processEvents();
+        static_cast<void>(rtf::writeRtf(*editor.document()));
+        EXPECT_LT(clock.elapsed(), 20000) << "nothing waits";
+    }
+    done = true;
+    watcher.join();
+    EXPECT_EQ(opened, 0) << "a named FIFO was opened";
+    char events[4096];
+    EXPECT_LT(::read(watch, events, sizeof events), 0) << "the regular file was opened or read";
+    ::close(watch);
+    const int connection = ::accept(server, nullptr, nullptr);
+    EXPECT_LT(connection, 0) << "the address was connected to";
+    if (connection >= 0) ::close(connection);
+    ::close(server);
+    // Every way took its text in.
+    EXPECT_EQ(editor.toPlainText().count(QStringLiteral("before")), 3);
+    EXPECT_TRUE(editor.toPlainText().contains(QStringLiteral("inline")));
 }
 
 TEST(HostilePastes, HtmlDepthCountsOnlyElementsThatNest) {

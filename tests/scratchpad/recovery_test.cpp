@@ -7,11 +7,14 @@
 #include "scratchpad/document.h"
 #include "scratchpad/notesedit.h"
 #include "scratchpad/recovery.h"
+#include "tests/common/savetesting.h"
 #include "tests/support/scripteddialogs.h"
 #include "widgets/dialogs.h"
 
 #include <QClipboard>
+#include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLockFile>
@@ -25,8 +28,11 @@
 
 #include <chrono>
 #include <csignal>
+#include <fcntl.h>
 #include <functional>
+#include <map>
 #include <ostream>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -417,6 +423,665 @@ TEST(RecoveryFolder, AWriteKilledMidwayLeavesTheLastCopyWhole) {
         const QByteArray left = readAll(copy);
         EXPECT_TRUE(left == first || left == second) << "round " << round << ": " << left.size();
     }
+}
+
+// ---------------------------------------------------------------------------------------------
+// What an attacker, or a mishap, may have put where the copies are written and read.
+
+using savetesting::AsOrdinaryUser;
+
+QByteArray nameBytes(const QString& path) {
+    return QFile::encodeName(path);
+}
+
+bool makeLink(const QString& target, const QString& link) {
+    QFile::remove(link);
+    return ::symlink(nameBytes(target).constData(), nameBytes(link).constData()) == 0;
+}
+
+bool makeFifo(const QString& path) {
+    QFile::remove(path);
+    return ::mkfifo(nameBytes(path).constData(), 0600) == 0;
+}
+
+struct stat lstatOf(const QString& path) {
+    struct stat status {};
+    if (::lstat(nameBytes(path).constData(), &status) != 0) status.st_mode = 0;
+    return status;
+}
+
+// Everything under root but skipped, as lstat sees it (no link is followed): kind, mode, owner,
+// size and a regular file's bytes. A change outside the recovery folder shows here.
+std::map<QString, QString> snapshot(const QString& root, const QString& skipped) {
+    std::map<QString, QString> seen;
+    const std::function<void(const QString&)> walk = [&](const QString& folder) {
+        for (const QString& name : QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot |
+                                                          QDir::Hidden | QDir::System)) {
+            const QString path = folder + '/' + name;
+            if (path == skipped) continue;
+            const struct stat status = lstatOf(path);
+            QString what = QStringLiteral("%1 %2 %3")
+                               .arg(status.st_mode, 0, 8)
+                               .arg(status.st_uid)
+                               .arg(status.st_size);
+            if (S_ISREG(status.st_mode))
+                what +=
+                    ' ' +
+                    QString::fromLatin1(
+                        QCryptographicHash::hash(readAll(path), QCryptographicHash::Md5).toHex());
+            if (S_ISLNK(status.st_mode)) what += ' ' + QFile::symLinkTarget(path);
+            seen[path] = what;
+            if (S_ISDIR(status.st_mode)) walk(path);
+        }
+    };
+    walk(root);
+    return seen;
+}
+
+QString notPrivate(const QString& folder) {
+    return QStringLiteral("Cannot keep a recovery copy of the notes in %1: it is not a private "
+                          "folder of yours.")
+        .arg(folder);
+}
+
+const QByteArray VictimBytes = "a file of the user's own that no copy may reach\n";
+
+struct PlantedCase {
+    const char* name;
+    std::function<void(RecoveryTest&)> before;  // planted before the first copy
+    std::function<void(RecoveryTest&)> between; // planted between the first copy and the second
+    bool kept;   // copies are kept there; else refused with the one message, and none kept
+    bool asRoot; // needs root to plant (another user's folder)
+};
+
+void PrintTo(const PlantedCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class PlantedTest : public RecoveryTest, public testing::WithParamInterface<PlantedCase> {
+public:
+    QString victim() const { return dir.filePath("victim.txt"); }
+    QString shared() const { return dir.filePath("shared"); }
+    QString ours(const QString& suffix) const { return recovery.copyPath().chopped(4) + suffix; }
+};
+
+// The copies go only into a real folder of the user's own that nobody else may enter: one that
+// others may enter is made private; a link, another user's folder or anything else is refused
+// with one message and no copy. In the folder, a copy, record or lock swapped for a link, a FIFO
+// or a link to /dev/zero is never followed: the next copy replaces it (a lock is never opened
+// again). Nothing outside the folder changes, and every file in it is the user's, regular, 0600.
+TEST_P(PlantedTest, NothingIsWrittenOutsideAPrivateFolder) {
+    const PlantedCase& c = GetParam();
+    if (c.asRoot && ::geteuid() != 0) GTEST_SKIP() << "only root can give a folder to another user";
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("state/zarvel")));
+    writeAll(victim(), VictimBytes);
+    ASSERT_TRUE(QDir().mkdir(shared()));
+    ASSERT_EQ(::chmod(nameBytes(shared()).constData(), 0777), 0);
+    c.before(*this);
+    const std::map<QString, QString> outside = snapshot(dir.path(), folder());
+    const struct stat plantedFolder = lstatOf(folder());
+
+    type(QStringLiteral("first notes"));
+    copyNow();
+    if (c.between) {
+        ASSERT_EQ(files().size(), 3);
+        c.between(*this);
+    }
+    type(QStringLiteral(" and more"));
+    copyNow();
+
+    EXPECT_EQ(snapshot(dir.path(), folder()), outside) << "something outside the folder changed";
+    EXPECT_EQ(readAll(victim()), VictimBytes);
+    if (c.kept) {
+        EXPECT_TRUE(dialogs.errorReports().isEmpty())
+            << dialogs.errorReports().join(' ').toStdString();
+        const struct stat status = lstatOf(folder());
+        EXPECT_TRUE(S_ISDIR(status.st_mode));
+        EXPECT_EQ(status.st_mode & 07777, 0700u);
+        EXPECT_EQ(status.st_uid, ::geteuid());
+        EXPECT_EQ(files().size(), 3) << files().join(' ').toStdString();
+        EXPECT_FALSE(recovery.pending());
+        EXPECT_EQ(copyOfNotes(recovery.copyPath()), rtf::writeRtf(*editor.document()));
+    } else {
+        EXPECT_EQ(dialogs.errorReports(), QStringList{notPrivate(folder())}) << "once";
+        EXPECT_TRUE(recovery.pending());
+        EXPECT_FALSE(recovery.hasCopy());
+        const struct stat status = lstatOf(folder());
+        EXPECT_EQ(status.st_mode, plantedFolder.st_mode) << "the refused folder stays as it was";
+        EXPECT_EQ(status.st_uid, plantedFolder.st_uid);
+    }
+    for (const QString& name : QDir(folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot |
+                                                        QDir::Hidden | QDir::System)) {
+        const struct stat status = lstatOf(folder() + '/' + name);
+        EXPECT_TRUE(S_ISREG(status.st_mode)) << name.toStdString();
+        EXPECT_EQ(status.st_mode & 07777, 0600u) << name.toStdString();
+        EXPECT_EQ(status.st_uid, ::geteuid()) << name.toStdString();
+    }
+
+    // The notes saved: the copy goes, with whatever was put in place of its files.
+    recovery.discard();
+    if (c.kept) {
+        const QStringList left = QDir(folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot |
+                                                          QDir::Hidden | QDir::System);
+        EXPECT_TRUE(left.isEmpty()) << left.join(' ').toStdString();
+    }
+    EXPECT_EQ(readAll(victim()), VictimBytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Recovery, PlantedTest,
+    testing::Values(
+        PlantedCase{"LinkToA0777Folder",
+                    [](RecoveryTest& t) {
+                        ASSERT_TRUE(makeLink(static_cast<PlantedTest&>(t).shared(), t.folder()));
+                    },
+                    {},
+                    false,
+                    false},
+        PlantedCase{"LinkToAPrivateFolderOfTheUsers",
+                    [](RecoveryTest& t) {
+                        ASSERT_TRUE(QDir().mkdir(t.path("mine")));
+                        ASSERT_EQ(::chmod(nameBytes(t.path("mine")).constData(), 0700), 0);
+                        ASSERT_TRUE(makeLink(t.path("mine"), t.folder()));
+                    },
+                    {},
+                    false,
+                    false},
+        PlantedCase{"Real0777FolderOfTheUsersOwnIsMadePrivate",
+                    [](RecoveryTest& t) {
+                        ASSERT_TRUE(QDir().mkdir(t.folder()));
+                        ASSERT_EQ(::chmod(nameBytes(t.folder()).constData(), 0777), 0);
+                    },
+                    {},
+                    true,
+                    false},
+        PlantedCase{"FolderOfAnotherUser",
+                    [](RecoveryTest& t) {
+                        ASSERT_TRUE(QDir().mkdir(t.folder()));
+                        ASSERT_EQ(::chmod(nameBytes(t.folder()).constData(), 0700), 0);
+                        ASSERT_EQ(::chown(nameBytes(t.folder()).constData(), AsOrdinaryUser::Nobody,
+                                          AsOrdinaryUser::Nobody),
+                                  0);
+                    },
+                    {},
+                    false,
+                    true},
+        PlantedCase{"FifoForTheFolder",
+                    [](RecoveryTest& t) { ASSERT_TRUE(makeFifo(t.folder())); },
+                    {},
+                    false,
+                    false},
+        PlantedCase{"LinkToDevZeroForTheFolder",
+                    [](RecoveryTest& t) { ASSERT_TRUE(makeLink("/dev/zero", t.folder())); },
+                    {},
+                    false,
+                    false},
+        PlantedCase{"FileForTheFolder",
+                    [](RecoveryTest& t) { writeAll(t.folder(), "a file"); },
+                    {},
+                    false,
+                    false},
+        PlantedCase{"CopySwappedForALink", [](RecoveryTest&) {},
+                    [](RecoveryTest& t) {
+                        auto& p = static_cast<PlantedTest&>(t);
+                        ASSERT_TRUE(makeLink(p.victim(), p.ours(".rtf")));
+                    },
+                    true, false},
+        PlantedCase{"RecordSwappedForALink", [](RecoveryTest&) {},
+                    [](RecoveryTest& t) {
+                        auto& p = static_cast<PlantedTest&>(t);
+                        ASSERT_TRUE(makeLink(p.victim(), p.ours(".json")));
+                    },
+                    true, false},
+        PlantedCase{"LockSwappedForALink", [](RecoveryTest&) {},
+                    [](RecoveryTest& t) {
+                        auto& p = static_cast<PlantedTest&>(t);
+                        ASSERT_TRUE(makeLink(p.victim(), p.ours(".lock")));
+                    },
+                    true, false},
+        PlantedCase{"CopySwappedForAFifo", [](RecoveryTest&) {},
+                    [](RecoveryTest& t) {
+                        ASSERT_TRUE(makeFifo(static_cast<PlantedTest&>(t).ours(".rtf")));
+                    },
+                    true, false},
+        PlantedCase{"RecordSwappedForALinkToDevZero", [](RecoveryTest&) {},
+                    [](RecoveryTest& t) {
+                        ASSERT_TRUE(
+                            makeLink("/dev/zero", static_cast<PlantedTest&>(t).ours(".json")));
+                    },
+                    true, false},
+        PlantedCase{"LockSwappedForAFifo", [](RecoveryTest&) {},
+                    [](RecoveryTest& t) {
+                        ASSERT_TRUE(makeFifo(static_cast<PlantedTest&>(t).ours(".lock")));
+                    },
+                    true, false}),
+    [](const testing::TestParamInfo<PlantedCase>& info) { return std::string(info.param.name); });
+
+// Sets an environment variable for a scope, or unsets it (value null), and puts it back.
+class Environment {
+public:
+    Environment(const char* name, const char* value)
+        : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name)) {
+        if (value)
+            qputenv(name, value);
+        else
+            qunsetenv(name);
+    }
+    ~Environment() {
+        if (had_)
+            qputenv(name_, old_);
+        else
+            qunsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    bool had_;
+    QByteArray old_;
+};
+
+// XDG_STATE_HOME as the XDG base directory rules have it: an absolute path is taken, an empty or
+// relative one is ignored for ~/.local/state.
+TEST(RecoveryFolder, StateHomeIsTakenOnlyWhenAbsolute) {
+    const Environment home("HOME", "/home/someone");
+    const struct {
+        const char* state;
+        QString folder;
+    } cases[] = {
+        {nullptr, "/home/someone/.local/state/zarvel/recovery"},
+        {"", "/home/someone/.local/state/zarvel/recovery"},
+        {"state", "/home/someone/.local/state/zarvel/recovery"},
+        {"./state", "/home/someone/.local/state/zarvel/recovery"},
+        {"~/state", "/home/someone/.local/state/zarvel/recovery"},
+        {"/var/state", "/var/state/zarvel/recovery"},
+    };
+    for (const auto& c : cases) {
+        const Environment state("XDG_STATE_HOME", c.state);
+        EXPECT_EQ(recovery::defaultFolder(), c.folder) << (c.state ? c.state : "(not set)");
+    }
+}
+
+// A home that cannot be written: the one message, once, no copy, and at once (no wait, no
+// retry loop).
+TEST(RecoveryFolder, AnUnwritableHomeGivesTheOneMessageAndNoCopy) {
+    QTemporaryDir dir;
+    const QString home = dir.filePath("home");
+    ASSERT_TRUE(QDir().mkdir(home));
+    ASSERT_TRUE(savetesting::openToOthers(dir.path()));
+    ASSERT_EQ(::chmod(nameBytes(home).constData(), 0555), 0);
+    const Environment homeVariable("HOME", nameBytes(home).constData());
+    const Environment state("XDG_STATE_HOME", "relative/state");
+    const QString folder = recovery::defaultFolder();
+    ASSERT_EQ(folder, home + "/.local/state/zarvel/recovery");
+    {
+        const AsOrdinaryUser ordinary;
+        if (!ordinary.refused().empty()) GTEST_SKIP() << ordinary.refused();
+        NotesEdit editor;
+        ScriptedDialogs dialogs;
+        RecoveryCopy recovery(editor, dialogs, folder, [] {
+            return recovery::Record{"untitled.rtf", "/", QDateTime::currentDateTimeUtc(), {}};
+        });
+        QTextCursor(editor.document()).insertText(QStringLiteral("notes"));
+        QElapsedTimer clock;
+        clock.start();
+        for (int i = 0; i < 3; ++i) {
+            recovery.startWrite();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !recovery.writing(); }, 10000));
+            recovery.waitForWrite();
+        }
+        EXPECT_LT(clock.elapsed(), 5000);
+        EXPECT_EQ(dialogs.errorReports(), QStringList{notPrivate(folder)});
+        EXPECT_FALSE(recovery.hasCopy());
+    }
+    EXPECT_TRUE(QDir(home).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+}
+
+// A folder with a copy left by a program that is gone, for the tests of what a start reads.
+class LeftCopy {
+public:
+    LeftCopy() {
+        folder = dir.filePath("recovery");
+        QDir().mkdir(folder);
+        ::chmod(nameBytes(folder).constData(), 0700);
+    }
+    // A copy named stem, written at the given second, with a lock of a program that has ended.
+    void leave(const QString& stem, const QByteArray& rtf, qint64 writtenAt) {
+        writeAll(path(stem + ".rtf"), rtf);
+        const struct timespec times[2] = {{writtenAt, 0}, {writtenAt, 0}};
+        ::utimensat(AT_FDCWD, nameBytes(path(stem + ".rtf")).constData(), times, 0);
+        writeAll(path(stem + ".lock"), deadLock());
+    }
+    QString path(const QString& name) const { return folder + '/' + name; }
+    static QByteArray deadLock() {
+        QProcess ended;
+        ended.start(QStringLiteral("true"));
+        ended.waitForFinished();
+        const qint64 pid = ended.processId() ? ended.processId() : 999999;
+        return QByteArray::number(pid) + "\nzarvel\n" + QSysInfo::machineHostName().toUtf8() + "\n";
+    }
+
+    QTemporaryDir dir;
+    QString folder;
+};
+
+QByteArray paddedTo(QByteArray text, qint64 size) {
+    text.chop(text.endsWith('\n') ? 1 : 0);
+    return text + QByteArray(size - text.size(), ' ');
+}
+
+// A record is read only when it is a regular file of the user's own no longer than
+// recovery::LongestRecord. Any other (a longer one, a huge sparse one, a FIFO, a link to
+// /dev/zero or to a record elsewhere) is no record: the copy is offered as untitled notes
+// changed when the copy was written, at once and without reading it.
+TEST(RecoveryFolder, ARecordIsReadOnlyWhenSmallRegularAndTheUsers) {
+    const recovery::Record record{"/notes/list.rtf", "/",
+                                  QDateTime::fromSecsSinceEpoch(1'800'000'000, Qt::UTC),
+                                  std::nullopt};
+    const QByteArray text = recovery::recordText(record);
+    ASSERT_LT(text.size(), 300);
+    const struct {
+        const char* name;
+        std::function<void(LeftCopy&, const QString&)> plant;
+        bool read;
+    } cases[] = {
+        {"a record", [&](LeftCopy&, const QString& path) { writeAll(path, text); }, true},
+        {"a record of the longest size read",
+         [&](LeftCopy&, const QString& path) {
+             writeAll(path, paddedTo(text, recovery::LongestRecord));
+         },
+         true},
+        {"a record a byte longer",
+         [&](LeftCopy&, const QString& path) {
+             writeAll(path, paddedTo(text, recovery::LongestRecord + 1));
+         },
+         false},
+        {"a sparse record of 3 GB",
+         [&](LeftCopy&, const QString& path) {
+             writeAll(path, text);
+             ASSERT_EQ(::truncate(nameBytes(path).constData(), off_t(3) << 30), 0);
+         },
+         false},
+        {"a FIFO", [](LeftCopy&, const QString& path) { ASSERT_TRUE(makeFifo(path)); }, false},
+        {"a link to /dev/zero",
+         [](LeftCopy&, const QString& path) { ASSERT_TRUE(makeLink("/dev/zero", path)); }, false},
+        {"a link to a record elsewhere",
+         [&](LeftCopy& left, const QString& path) {
+             writeAll(left.dir.filePath("elsewhere.json"), text);
+             ASSERT_TRUE(makeLink(left.dir.filePath("elsewhere.json"), path));
+         },
+         false},
+        {"another user's record",
+         [&](LeftCopy&, const QString& path) {
+             writeAll(path, text);
+             if (::geteuid() == 0) {
+                 ASSERT_EQ(::chown(nameBytes(path).constData(), AsOrdinaryUser::Nobody,
+                                   AsOrdinaryUser::Nobody),
+                           0);
+             }
+         },
+         ::geteuid() != 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LeftCopy left;
+        left.leave("notes-1-gone", "{\\rtf1 left behind}", 1'700'000'000);
+        c.plant(left, left.path("notes-1-gone.json"));
+        QElapsedTimer clock;
+        clock.start();
+        const std::optional<recovery::Orphan> orphan = recovery::newestOrphan(left.folder);
+        EXPECT_LT(clock.elapsed(), 1000) << "nothing big is read";
+        ASSERT_TRUE(orphan);
+        if (c.read) {
+            EXPECT_EQ(orphan->record(), record);
+        } else {
+            EXPECT_EQ(orphan->record().documentName, "untitled.rtf");
+            EXPECT_EQ(orphan->record().changed,
+                      QDateTime::fromSecsSinceEpoch(1'700'000'000, Qt::UTC))
+                << "the copy's own time";
+        }
+    }
+}
+
+// A start offers only a regular file of the user's own, and only under a lock it can take: a
+// link (to /dev/zero, to a file elsewhere), a FIFO, another user's file are neither offered nor
+// read; a lock that is a link or a FIFO is never opened, and keeps its copy from being offered.
+TEST(RecoveryFolder, OnlyRegularCopiesOfTheUsersOwnAreOffered) {
+    LeftCopy left;
+    const QByteArray record = recovery::recordText(
+        {"planted.rtf", "/", QDateTime::fromSecsSinceEpoch(1'900'000'000, Qt::UTC), {}});
+    const auto planted = [&](const QString& stem) {
+        writeAll(left.path(stem + ".json"), record);
+        writeAll(left.path(stem + ".lock"), LeftCopy::deadLock());
+    };
+    writeAll(left.dir.filePath("elsewhere.rtf"), "{\\rtf1 elsewhere}");
+    planted("notes-1-zero");
+    ASSERT_TRUE(makeLink("/dev/zero", left.path("notes-1-zero.rtf")));
+    planted("notes-2-fifo");
+    ASSERT_TRUE(makeFifo(left.path("notes-2-fifo.rtf")));
+    planted("notes-3-link");
+    ASSERT_TRUE(makeLink(left.dir.filePath("elsewhere.rtf"), left.path("notes-3-link.rtf")));
+    if (::geteuid() == 0) {
+        planted("notes-4-other");
+        writeAll(left.path("notes-4-other.rtf"), "{\\rtf1 another user's}");
+        ASSERT_EQ(::chown(nameBytes(left.path("notes-4-other.rtf")).constData(),
+                          AsOrdinaryUser::Nobody, AsOrdinaryUser::Nobody),
+                  0);
+    }
+    // Real copies whose locks are not files that can be taken.
+    writeAll(left.path("notes-5-linklock.rtf"), "{\\rtf1 five}");
+    writeAll(left.path("notes-5-linklock.json"), record);
+    ASSERT_TRUE(makeLink(left.dir.filePath("elsewhere.rtf"), left.path("notes-5-linklock.lock")));
+    writeAll(left.path("notes-6-fifolock.rtf"), "{\\rtf1 six}");
+    writeAll(left.path("notes-6-fifolock.json"), record);
+    ASSERT_TRUE(makeFifo(left.path("notes-6-fifolock.lock")));
+    const std::map<QString, QString> before = snapshot(left.dir.path(), {});
+
+    EXPECT_FALSE(recovery::newestOrphan(left.folder));
+    EXPECT_EQ(snapshot(left.dir.path(), {}), before) << "nothing was taken or changed";
+
+    // An older copy that is what it should be is offered past them.
+    left.leave("notes-7-real", "{\\rtf1 real}", 1'600'000'000);
+    std::optional<recovery::Orphan> orphan = recovery::newestOrphan(left.folder);
+    ASSERT_TRUE(orphan);
+    EXPECT_EQ(orphan->copyPath(), left.path("notes-7-real.rtf"));
+    const struct stat lock = lstatOf(left.path("notes-7-real.lock"));
+    EXPECT_TRUE(S_ISREG(lock.st_mode));
+    EXPECT_EQ(lock.st_mode & 07777, 0600u);
+    EXPECT_TRUE(readAll(left.path("notes-7-real.lock"))
+                    .startsWith(QByteArray::number(QCoreApplication::applicationPid()) + '\n'));
+    orphan.reset();
+    EXPECT_FALSE(QFile::exists(left.path("notes-7-real.lock"))) << "let go with the orphan";
+    EXPECT_EQ(readAll(left.dir.filePath("elsewhere.rtf")), "{\\rtf1 elsewhere}");
+}
+
+// A start looks at the folder as a private folder too: behind a link it reads nothing; the
+// user's own folder that others may enter is made private first.
+TEST(RecoveryFolder, AStartReadsOnlyAPrivateFolder) {
+    LeftCopy left;
+    left.leave("notes-1-gone", "{\\rtf1 left}", 1'700'000'000);
+    const QString link = left.dir.filePath("link");
+    ASSERT_TRUE(makeLink(left.folder, link));
+    EXPECT_FALSE(recovery::newestOrphan(link));
+    EXPECT_FALSE(QFile::exists(left.path("notes-1-gone.lock")) &&
+                 readAll(left.path("notes-1-gone.lock"))
+                     .startsWith(QByteArray::number(QCoreApplication::applicationPid()) + '\n'));
+
+    ASSERT_EQ(::chmod(nameBytes(left.folder).constData(), 0777), 0);
+    EXPECT_TRUE(recovery::newestOrphan(left.folder));
+    EXPECT_EQ(lstatOf(left.folder).st_mode & 07777, 0700u);
+}
+
+// Who holds a lock: a live owner is never taken for a dead one, a dead owner's lock is taken
+// over. Locks that cannot be told (empty, not a number, another machine's) are left alone.
+TEST(RecoveryFolder, ALiveOwnerIsNeverTakenForADeadOne) {
+    QProcess sleeper;
+    sleeper.start(QStringLiteral("sleep"), {QStringLiteral("60")});
+    ASSERT_TRUE(sleeper.waitForStarted());
+    const QByteArray host = QSysInfo::machineHostName().toUtf8();
+    const QByteArray self = QByteArray::number(QCoreApplication::applicationPid());
+    const QByteArray selfName =
+        QFileInfo(QFile::symLinkTarget("/proc/self/exe")).fileName().toUtf8();
+    const QByteArray machine = QSysInfo::machineUniqueId();
+    const QByteArray boot = QSysInfo::bootUniqueId();
+    const struct {
+        const char* name;
+        QByteArray text;
+        bool flocked; // held with flock by a live program
+        bool taken;
+    } cases[] = {
+        {"a dead program's", LeftCopy::deadLock(), false, true},
+        {"held by a live program", LeftCopy::deadLock(), true, false},
+        {"a live program of its name", self + '\n' + selfName + '\n' + host + '\n', false, false},
+        {"a number now another program's",
+         QByteArray::number(sleeper.processId()) + "\nzarvel\n" + host + '\n', false, true},
+        {"another machine's", self + '\n' + selfName + "\nelsewhere\nsomeid\n", false, false},
+        {"an earlier boot's",
+         self + '\n' + selfName + '\n' + host + '\n' + machine + "\nold-boot\n", false,
+         !boot.isEmpty()},
+        {"empty", "", false, false},
+        {"not a number", "zarvel\n", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LeftCopy left;
+        left.leave("notes-1-gone", "{\\rtf1 left}", 1'700'000'000);
+        writeAll(left.path("notes-1-gone.lock"), c.text);
+        int held = -1;
+        if (c.flocked) {
+            held = ::open(nameBytes(left.path("notes-1-gone.lock")).constData(), O_RDONLY);
+            ASSERT_EQ(::flock(held, LOCK_EX), 0);
+        }
+        EXPECT_EQ(bool(recovery::newestOrphan(left.folder)), c.taken);
+        if (held >= 0) ::close(held);
+    }
+    sleeper.kill();
+    sleeper.waitForFinished();
+}
+
+// A save in place (a note with a second hard link) killed in the middle of its write leaves the
+// note neither old nor new; the recovery copy written before that write holds the notes as they
+// were being saved, so nothing is lost: changes copied long before, changes made just before the
+// save, and notes saved without changes alike.
+struct InPlaceKill {
+    const char* name;
+    const char* typed; // typed before the save; nothing for notes saved unchanged
+    bool copiedBefore; // the timers' copy was written before the save
+};
+
+void PrintTo(const InPlaceKill& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class InPlaceKillTest : public RecoveryTest, public testing::WithParamInterface<InPlaceKill> {};
+
+// Writes half of what a write of the note's file asks, then kills the program.
+class KilledInTheWrite : public SaveDisk {
+public:
+    explicit KilledInTheWrite(ino_t note) : note_(note) {}
+    ssize_t write(int fd, const char* data, size_t size, off_t offset) override {
+        struct stat status;
+        if (::fstat(fd, &status) != 0 || status.st_ino != note_)
+            return SaveDisk::write(fd, data, size, offset);
+        const ssize_t written = ::pwrite(fd, data, size / 2, offset);
+        ::fsync(fd);
+        ::kill(::getpid(), SIGKILL);
+        return written;
+    }
+
+private:
+    ino_t note_;
+};
+
+TEST_P(InPlaceKillTest, TheCopyOutlivesAKillInTheMiddleOfTheWrite) {
+    const InPlaceKill& c = GetParam();
+    const QString note = named(QStringLiteral("notes.rtf"), FormattedNote);
+    ASSERT_EQ(::link(nameBytes(note).constData(), nameBytes(path("second-name.rtf")).constData()),
+              0);
+    document.setBeforeInPlaceWrite([this] { recovery.keepForInPlaceSave(); });
+    if (*c.typed) type(QString::fromUtf8(c.typed));
+    const QByteArray notes = rtf::writeRtf(*editor.document());
+    const QByteArray old = readAll(note);
+    ASSERT_NE(notes, old);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // The program: its copy (when the timers have written it), then Save.
+        if (c.copiedBefore && !recovery.writeNow()) ::_exit(3);
+        KilledInTheWrite disk(lstatOf(note).st_ino);
+        const UseSaveDisk use(disk);
+        try {
+            document.save();
+        } catch (...) {
+            ::_exit(4);
+        }
+        ::_exit(5); // never reached: the write kills the program
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+        << "the program ended with " << status;
+    const QByteArray left = readAll(note);
+    EXPECT_NE(left, old) << "killed inside the write";
+    EXPECT_NE(left, notes);
+    EXPECT_TRUE(left.startsWith(notes.left(notes.size() / 2))) << "new bytes, then the old tail";
+
+    std::optional<recovery::Orphan> orphan = recovery::newestOrphan(folder());
+    ASSERT_TRUE(orphan) << "no copy outlived the kill";
+    EXPECT_EQ(orphan->record().documentName, note);
+    EXPECT_EQ(copyOfNotes(orphan->copyPath()), notes) << "the notes being saved";
+    for (const QString& name : files())
+        EXPECT_EQ(lstatOf(folder() + '/' + name).st_mode & 07777, 0600u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Recovery, InPlaceKillTest,
+    testing::Values(InPlaceKill{"ChangesCopiedBefore", " typed long before", true},
+                    InPlaceKill{"ChangesJustBeforeTheSave", " typed just before", false},
+                    InPlaceKill{"NotesSavedUnchanged", "", false}),
+    [](const testing::TestParamInfo<InPlaceKill>& info) { return std::string(info.param.name); });
+
+// A save in place that works leaves no copy of notes without changes, and one of changed notes
+// goes as they are saved.
+TEST_F(RecoveryTest, ASaveInPlaceThatWorksLeavesNoCopy) {
+    const QString note = named(QStringLiteral("notes.rtf"), FormattedNote);
+    ASSERT_EQ(::link(nameBytes(note).constData(), nameBytes(path("second-name.rtf")).constData()),
+              0);
+    bool kept = false;
+    document.setBeforeInPlaceWrite([&] {
+        recovery.keepForInPlaceSave();
+        kept = files().size() == 3;
+    });
+    for (const bool changed : {false, true}) {
+        SCOPED_TRACE(changed ? "changed" : "unchanged");
+        kept = false;
+        if (changed) type(QStringLiteral(" more"));
+        EXPECT_TRUE(document.save());
+        recovery.saveEnded();
+        EXPECT_TRUE(kept) << "a copy was on disk while the file was written";
+        EXPECT_TRUE(files().isEmpty()) << files().join(' ').toStdString();
+        EXPECT_EQ(readAll(path("second-name.rtf")), readAll(note)) << "written in place";
+    }
+}
+
+// A signal while recovered notes are still coming in: the copy they came from stays whole, as
+// it was; nothing of the half-loaded notes is written over it.
+TEST_F(RecoveryTest, AnEndDuringTheLoadOfRecoveredNotesKeepsTheirCopyWhole) {
+    QByteArray big = "{\\rtf1\\ansi ";
+    for (int i = 0; i < 20000; ++i)
+        big += "Paragraph " + QByteArray::number(i) + " of recovered notes.\\par ";
+    big += "}";
+    ASSERT_TRUE(QDir().mkpath(folder()));
+    ::chmod(nameBytes(folder()).constData(), 0700);
+    writeAll(folder() + "/notes-1-gone.rtf", big);
+    writeAll(folder() + "/notes-1-gone.lock", LeftCopy::deadLock());
+    std::optional<recovery::Orphan> orphan = recovery::newestOrphan(folder());
+    ASSERT_TRUE(orphan);
+    document.recover(orphan->copyPath(), orphan->record().documentName, std::nullopt);
+    recovery.adopt(std::move(*orphan));
+    ASSERT_TRUE(editor.isLoading());
+    EXPECT_TRUE(recovery.writeNow());
+    EXPECT_EQ(readAll(folder() + "/notes-1-gone.rtf"), big);
+    EXPECT_TRUE(recovery.hasCopy());
 }
 
 } // namespace

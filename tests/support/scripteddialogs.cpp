@@ -13,15 +13,6 @@ namespace {
 const QString PrintSetupCaption = QStringLiteral("Print Setup");
 const QString FontCaption = QStringLiteral("Font");
 
-// The answer of a message box that changes least, never Retry: a handler may ask again on
-// Retry.
-int leastChange(const std::vector<int>& offered) {
-    for (int id :
-         {Dialogs::IDCANCEL, Dialogs::IDNO, Dialogs::IDABORT, Dialogs::IDIGNORE, Dialogs::IDOK})
-        if (std::find(offered.begin(), offered.end(), id) != offered.end()) return id;
-    return offered.front();
-}
-
 } // namespace
 
 QString answerName(AnswerKind kind) {
@@ -80,7 +71,7 @@ int ScriptedDialogs::messageBox(const QString& text, const QString& caption, uns
                 take(QStringLiteral("the question box \"%1\"").arg(text), fitting)) {
             pressed = button(answer->kind);
         } else {
-            pressed = leastChange(offered);
+            pressed = leastChange(flags);
         }
     }
     record(Dialogs::Kind::MessageBox, text, caption, flags, pressed);
@@ -157,12 +148,13 @@ void ScriptedDialogs::clear() {
 }
 
 bool ScriptedDialogs::answersDefault() const {
-    return !failure_ && answers_.empty() && whenEmpty_ == WhenEmpty::Defaults;
+    return !failure_ && !ending() && answers_.empty() && whenEmpty_ == WhenEmpty::Defaults;
 }
 
 std::optional<DialogAnswer> ScriptedDialogs::take(const QString& what,
                                                   const std::vector<AnswerKind>& kinds) {
-    if (failure_) return std::nullopt;
+    // Nobody answers once the program is ending: every dialog is cancelled, as on screen.
+    if (failure_ || ending()) return std::nullopt;
     if (answers_.empty()) {
         if (whenEmpty_ == WhenEmpty::Fail)
             failure_ = QStringLiteral("%1 opened with no answer queued").arg(what);

@@ -59,6 +59,9 @@ struct DialogCall {
 // then, is called from deep inside Qt's event handling, which an exception must not cross. So
 // it records the failure and answers as cancelled, and so does every dialog after it; the
 // caller checks failure() afterwards.
+//
+// Once end() was called (the program is ending) nobody answers: queued answers stay queued, a
+// message box answers what changes least, every other dialog is cancelled.
 class ScriptedDialogs : public Dialogs {
 public:
     // What a dialog does when the queue is empty: answer as Enter or Escape would (a message

@@ -31,6 +31,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -198,6 +199,59 @@ TEST(QtDialogs, ErrorReportIsAStopBoxWithOk) {
     EXPECT_EQ(seen.text, "Floating point overflow.");
     EXPECT_EQ(seen.icon, QMessageBox::Critical);
     EXPECT_EQ(seen.buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
+}
+
+// The program asked to end (a signal): the question open closes unanswered, as Cancel, the
+// dialogs that it opens after that and every later one answer at once without showing; nested
+// ones close innermost first. Nothing is left on screen.
+TEST(QtDialogs, EndClosesTheOpenDialogsAndShowsNoMore) {
+    QWidget window;
+    QtDialogs dialogs(&window);
+    std::vector<int> answers;
+    std::vector<int> nestedAnswers;
+    QTimer::singleShot(0, qApp, [&] {
+        // A second box over the first, as a report during a question.
+        QTimer::singleShot(0, qApp, [&] {
+            ASSERT_NE(QApplication::activeModalWidget(), nullptr);
+            dialogs.end();
+        });
+        nestedAnswers.push_back(dialogs.messageBox("Overwrite it?", "Zarvel Converter",
+                                                   Dialogs::MB_YESNO | Dialogs::MB_DEFBUTTON1));
+        // Asked once the end was asked for: no box at all.
+        FontDialog font(&window);
+        nestedAnswers.push_back(dialogs.execModal(font));
+    });
+    answers.push_back(dialogs.messageBox("Save changes to a.rtf ?", "Scratchpad",
+                                         Dialogs::MB_YESNOCANCEL | Dialogs::MB_DEFBUTTON1));
+    EXPECT_TRUE(dialogs.ending());
+    EXPECT_EQ(nestedAnswers, (std::vector<int>{Dialogs::IDNO, QDialog::Rejected}));
+    EXPECT_EQ(answers, std::vector<int>{Dialogs::IDCANCEL});
+
+    bool shown = false;
+    QTimer::singleShot(0, qApp, [&] { shown = QApplication::activeModalWidget() != nullptr; });
+    EXPECT_EQ(dialogs.messageBox("Recover them?", "Zarvel Converter",
+                                 Dialogs::MB_YESNOCANCEL | Dialogs::MB_DEFBUTTON1),
+              Dialogs::IDCANCEL);
+    EXPECT_EQ(dialogs.messageBox("Search Unsuccessful.", "Result of FindText", Dialogs::MB_OK),
+              Dialogs::IDOK);
+    dialogs.errorReport("Unable to write to /x/brimola.ini: Not a regular file");
+    EXPECT_FALSE(dialogs.openFileName({"Open", "All files (*)", {}, {}}));
+    EXPECT_FALSE(dialogs.chooseFont({}));
+    QPrinter printer;
+    EXPECT_FALSE(dialogs.printSetup(printer));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(shown);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    for (QWidget* top : QApplication::topLevelWidgets())
+        EXPECT_FALSE(top->isVisible() && top != &window) << top->metaObject()->className();
+}
+
+TEST(Dialogs, LeastChangeIsCancelNoAbortIgnoreOrOk) {
+    EXPECT_EQ(Dialogs::leastChange(Dialogs::MB_YESNOCANCEL), Dialogs::IDCANCEL);
+    EXPECT_EQ(Dialogs::leastChange(Dialogs::MB_YESNO | Dialogs::MB_DEFBUTTON1), Dialogs::IDNO);
+    EXPECT_EQ(Dialogs::leastChange(Dialogs::MB_ABORTRETRYIGNORE), Dialogs::IDABORT);
+    EXPECT_EQ(Dialogs::leastChange(Dialogs::MB_RETRYCANCEL), Dialogs::IDCANCEL);
+    EXPECT_EQ(Dialogs::leastChange(Dialogs::MB_OK), Dialogs::IDOK);
 }
 
 // Filters separated by ";;" are offered one by one; the save dialog adds the default suffix.
