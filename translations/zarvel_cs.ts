@@ -222,14 +222,17 @@ Možnosti &gt; Nápověda (F1) zobrazí uživatelskou příručku; viz také zar
     </message>
     <message>
         <source>option &apos;%1&apos; needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>přepínač „%1“ vyžaduje hodnotu</translation>
     </message>
     <message>
         <source>
 Qt&apos;s standard options, such as -session ID, -style NAME and -platform NAME,
 are passed to Qt.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Standardní přepínače Qt, například -session ID, -style NAME a -platform NAME,
+se předávají Qt.
+</translation>
     </message>
 </context>
 <context>
@@ -676,18 +679,18 @@ are passed to Qt.
     <name>Recovery</name>
     <message>
         <source>it is not a private folder of yours</source>
-        <translation type="unfinished"></translation>
+        <translation>nejde o vaši soukromou složku</translation>
     </message>
     <message>
         <source>Unsaved notes from %1 (%2) were found. Recover them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Byly nalezeny neuložené poznámky z %1 (%2). Obnovit je?</translation>
     </message>
 </context>
 <context>
     <name>RecoveryCopy</name>
     <message>
         <source>Cannot keep a recovery copy of the notes in %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopii poznámek pro obnovení nelze uložit do %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1010,7 +1013,7 @@ are passed to Qt.
     </message>
     <message>
         <source>Stay on &amp;Top</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vždy navrchu</translation>
     </message>
 </context>
 <context>

@@ -221,14 +221,17 @@ Indstillinger &gt; Hjælp (F1) viser brugervejledningen; se også zarvel(1).
     </message>
     <message>
         <source>option &apos;%1&apos; needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>tilvalget &apos;%1&apos; kræver en værdi</translation>
     </message>
     <message>
         <source>
 Qt&apos;s standard options, such as -session ID, -style NAME and -platform NAME,
 are passed to Qt.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Qt&apos;s standardtilvalg, såsom -session ID, -style NAME og -platform NAME,
+sendes videre til Qt.
+</translation>
     </message>
 </context>
 <context>
@@ -675,18 +678,18 @@ are passed to Qt.
     <name>Recovery</name>
     <message>
         <source>it is not a private folder of yours</source>
-        <translation type="unfinished"></translation>
+        <translation>det er ikke en privat mappe, der tilhører dig</translation>
     </message>
     <message>
         <source>Unsaved notes from %1 (%2) were found. Recover them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Der blev fundet ikke-gemte noter fra %1 (%2). Vil du gendanne dem?</translation>
     </message>
 </context>
 <context>
     <name>RecoveryCopy</name>
     <message>
         <source>Cannot keep a recovery copy of the notes in %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke gemme en gendannelseskopi af noterne i %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1009,7 +1012,7 @@ are passed to Qt.
     </message>
     <message>
         <source>Stay on &amp;Top</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Altid øverst</translation>
     </message>
 </context>
 <context>

@@ -225,14 +225,17 @@ Optionen &gt; Hilfe (F1) zeigt das Benutzerhandbuch; siehe auch zarvel(1).
     </message>
     <message>
         <source>option &apos;%1&apos; needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>Option „%1“ erwartet einen Wert</translation>
     </message>
     <message>
         <source>
 Qt&apos;s standard options, such as -session ID, -style NAME and -platform NAME,
 are passed to Qt.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Qts Standardoptionen wie -session ID, -style NAME und -platform NAME
+werden an Qt weitergegeben.
+</translation>
     </message>
 </context>
 <context>
@@ -679,18 +682,18 @@ are passed to Qt.
     <name>Recovery</name>
     <message>
         <source>it is not a private folder of yours</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist kein privater Ordner von Ihnen</translation>
     </message>
     <message>
         <source>Unsaved notes from %1 (%2) were found. Recover them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gespeicherte Notizen vom %1 (%2) wurden gefunden. Wiederherstellen?</translation>
     </message>
 </context>
 <context>
     <name>RecoveryCopy</name>
     <message>
         <source>Cannot keep a recovery copy of the notes in %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Wiederherstellungskopie der Notizen kann nicht in %1 angelegt werden: %2</translation>
     </message>
 </context>
 <context>
@@ -1013,7 +1016,7 @@ are passed to Qt.
     </message>
     <message>
         <source>Stay on &amp;Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Immer im &amp;Vordergrund</translation>
     </message>
 </context>
 <context>

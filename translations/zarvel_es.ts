@@ -225,14 +225,17 @@ Opciones &gt; Ayuda (F1) muestra la guía del usuario; véase también zarvel(1)
     </message>
     <message>
         <source>option &apos;%1&apos; needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>la opción «%1» requiere un valor</translation>
     </message>
     <message>
         <source>
 Qt&apos;s standard options, such as -session ID, -style NAME and -platform NAME,
 are passed to Qt.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Las opciones estándar de Qt, como -session ID, -style NAME y
+-platform NAME, se pasan a Qt.
+</translation>
     </message>
 </context>
 <context>
@@ -679,18 +682,18 @@ are passed to Qt.
     <name>Recovery</name>
     <message>
         <source>it is not a private folder of yours</source>
-        <translation type="unfinished"></translation>
+        <translation>no es una carpeta privada suya</translation>
     </message>
     <message>
         <source>Unsaved notes from %1 (%2) were found. Recover them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Se han encontrado notas sin guardar del %1 (%2). ¿Desea recuperarlas?</translation>
     </message>
 </context>
 <context>
     <name>RecoveryCopy</name>
     <message>
         <source>Cannot keep a recovery copy of the notes in %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede guardar una copia de recuperación de las notas en %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1013,7 +1016,7 @@ are passed to Qt.
     </message>
     <message>
         <source>Stay on &amp;Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Siempre &amp;encima</translation>
     </message>
 </context>
 <context>

@@ -224,14 +224,17 @@ Asetukset &gt; Ohje (F1) näyttää käyttöoppaan; katso myös zarvel(1).
     </message>
     <message>
         <source>option &apos;%1&apos; needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>valitsin &apos;%1&apos; vaatii arvon</translation>
     </message>
     <message>
         <source>
 Qt&apos;s standard options, such as -session ID, -style NAME and -platform NAME,
 are passed to Qt.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Qt:n vakiovalitsimet, kuten -session ID, -style NAME ja -platform NAME,
+välitetään Qt:lle.
+</translation>
     </message>
 </context>
 <context>
@@ -678,18 +681,18 @@ are passed to Qt.
     <name>Recovery</name>
     <message>
         <source>it is not a private folder of yours</source>
-        <translation type="unfinished"></translation>
+        <translation>se ei ole oma yksityinen kansiosi</translation>
     </message>
     <message>
         <source>Unsaved notes from %1 (%2) were found. Recover them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Löytyi tallentamattomia muistiinpanoja ajalta %1 (%2). Palautetaanko ne?</translation>
     </message>
 </context>
 <context>
     <name>RecoveryCopy</name>
     <message>
         <source>Cannot keep a recovery copy of the notes in %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Muistiinpanojen palautuskopiota ei voi säilyttää kansiossa %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1012,7 +1015,7 @@ are passed to Qt.
     </message>
     <message>
         <source>Stay on &amp;Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Aina &amp;päällimmäisenä</translation>
     </message>
 </context>
 <context>

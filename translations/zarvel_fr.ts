@@ -225,14 +225,17 @@ Options &gt; Aide (F1) affiche le guide de l&apos;utilisateur ; voir aussi zarve
     </message>
     <message>
         <source>option &apos;%1&apos; needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;option « %1 » nécessite une valeur</translation>
     </message>
     <message>
         <source>
 Qt&apos;s standard options, such as -session ID, -style NAME and -platform NAME,
 are passed to Qt.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Les options standard de Qt, comme -session ID, -style NAME et
+-platform NAME, sont transmises à Qt.
+</translation>
     </message>
 </context>
 <context>
@@ -679,18 +682,18 @@ are passed to Qt.
     <name>Recovery</name>
     <message>
         <source>it is not a private folder of yours</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas un dossier privé qui vous appartient</translation>
     </message>
     <message>
         <source>Unsaved notes from %1 (%2) were found. Recover them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Des notes non enregistrées du %1 (%2) ont été trouvées. Les récupérer ?</translation>
     </message>
 </context>
 <context>
     <name>RecoveryCopy</name>
     <message>
         <source>Cannot keep a recovery copy of the notes in %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de conserver une copie de récupération des notes dans %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -1013,7 +1016,7 @@ are passed to Qt.
     </message>
     <message>
         <source>Stay on &amp;Top</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Toujours au premier plan</translation>
     </message>
 </context>
 <context>

@@ -224,14 +224,17 @@ lásd még: zarvel(1).
     </message>
     <message>
         <source>option &apos;%1&apos; needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>a(z) „%1” kapcsolóhoz érték szükséges</translation>
     </message>
     <message>
         <source>
 Qt&apos;s standard options, such as -session ID, -style NAME and -platform NAME,
 are passed to Qt.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+A Qt szabványos kapcsolói, például a -session ID, a -style NAME és a
+-platform NAME, a Qt-hez kerülnek.
+</translation>
     </message>
 </context>
 <context>
@@ -678,18 +681,18 @@ are passed to Qt.
     <name>Recovery</name>
     <message>
         <source>it is not a private folder of yours</source>
-        <translation type="unfinished"></translation>
+        <translation>nem az Ön saját, privát mappája</translation>
     </message>
     <message>
         <source>Unsaved notes from %1 (%2) were found. Recover them?</source>
-        <translation type="unfinished"></translation>
+        <translation>A program nem mentett jegyzeteket talált (%1, %2). Visszaállítja őket?</translation>
     </message>
 </context>
 <context>
     <name>RecoveryCopy</name>
     <message>
         <source>Cannot keep a recovery copy of the notes in %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>A jegyzetek helyreállítási másolata nem tárolható a(z) %1 mappában: %2</translation>
     </message>
 </context>
 <context>
@@ -1012,7 +1015,7 @@ are passed to Qt.
     </message>
     <message>
         <source>Stay on &amp;Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindig &amp;felül</translation>
     </message>
 </context>
 <context>

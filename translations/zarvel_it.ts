@@ -224,14 +224,17 @@ Opzioni &gt; Aiuto (F1) mostra la guida utente; vedere anche zarvel(1).
     </message>
     <message>
         <source>option &apos;%1&apos; needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;opzione &apos;%1&apos; richiede un valore</translation>
     </message>
     <message>
         <source>
 Qt&apos;s standard options, such as -session ID, -style NAME and -platform NAME,
 are passed to Qt.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Le opzioni standard di Qt, come -session ID, -style NAME e -platform NAME,
+vengono passate a Qt.
+</translation>
     </message>
 </context>
 <context>
@@ -678,18 +681,18 @@ are passed to Qt.
     <name>Recovery</name>
     <message>
         <source>it is not a private folder of yours</source>
-        <translation type="unfinished"></translation>
+        <translation>non è una cartella privata dell&apos;utente</translation>
     </message>
     <message>
         <source>Unsaved notes from %1 (%2) were found. Recover them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sono state trovate note non salvate del %1 (%2). Recuperarle?</translation>
     </message>
 </context>
 <context>
     <name>RecoveryCopy</name>
     <message>
         <source>Cannot keep a recovery copy of the notes in %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile conservare una copia di ripristino delle note in %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1012,7 +1015,7 @@ are passed to Qt.
     </message>
     <message>
         <source>Stay on &amp;Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Sempre in &amp;primo piano</translation>
     </message>
 </context>
 <context>

@@ -224,14 +224,17 @@ zarvel(1) も参照してください。
     </message>
     <message>
         <source>option &apos;%1&apos; needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; には値が必要です</translation>
     </message>
     <message>
         <source>
 Qt&apos;s standard options, such as -session ID, -style NAME and -platform NAME,
 are passed to Qt.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+-session ID、-style NAME、-platform NAME などの Qt の標準オプションは
+Qt に渡されます。
+</translation>
     </message>
 </context>
 <context>
@@ -678,18 +681,18 @@ are passed to Qt.
     <name>Recovery</name>
     <message>
         <source>it is not a private folder of yours</source>
-        <translation type="unfinished"></translation>
+        <translation>あなた専用のフォルダーではありません</translation>
     </message>
     <message>
         <source>Unsaved notes from %1 (%2) were found. Recover them?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 の保存されていないメモ (%2) が見つかりました。復元しますか?</translation>
     </message>
 </context>
 <context>
     <name>RecoveryCopy</name>
     <message>
         <source>Cannot keep a recovery copy of the notes in %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>メモの復元用コピーを %1 に保存できません: %2</translation>
     </message>
 </context>
 <context>
@@ -1012,7 +1015,7 @@ are passed to Qt.
     </message>
     <message>
         <source>Stay on &amp;Top</source>
-        <translation type="unfinished"></translation>
+        <translation>常に最前面に表示(&amp;P)</translation>
     </message>
 </context>
 <context>

@@ -222,14 +222,17 @@ Zarvel 단위 변환 계산기: 계산기, 21가지 양방향 단위 변환, 그
     </message>
     <message>
         <source>option &apos;%1&apos; needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; 옵션에는 값이 필요함</translation>
     </message>
     <message>
         <source>
 Qt&apos;s standard options, such as -session ID, -style NAME and -platform NAME,
 are passed to Qt.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+-session ID, -style NAME, -platform NAME 등 Qt 표준 옵션은
+Qt에 전달됩니다.
+</translation>
     </message>
 </context>
 <context>
@@ -676,18 +679,18 @@ are passed to Qt.
     <name>Recovery</name>
     <message>
         <source>it is not a private folder of yours</source>
-        <translation type="unfinished"></translation>
+        <translation>사용자 전용 폴더가 아닙니다</translation>
     </message>
     <message>
         <source>Unsaved notes from %1 (%2) were found. Recover them?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1에 저장되지 않은 메모(%2)가 있습니다. 복구하시겠습니까?</translation>
     </message>
 </context>
 <context>
     <name>RecoveryCopy</name>
     <message>
         <source>Cannot keep a recovery copy of the notes in %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1에 메모 복구 사본을 보관할 수 없습니다: %2</translation>
     </message>
 </context>
 <context>
@@ -1010,7 +1013,7 @@ are passed to Qt.
     </message>
     <message>
         <source>Stay on &amp;Top</source>
-        <translation type="unfinished"></translation>
+        <translation>항상 위에 표시(&amp;P)</translation>
     </message>
 </context>
 <context>

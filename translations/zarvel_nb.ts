@@ -221,14 +221,17 @@ Innstillinger &gt; Hjelp (F1) viser brukerveiledningen; se også zarvel(1).
     </message>
     <message>
         <source>option &apos;%1&apos; needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>valget &apos;%1&apos; krever en verdi</translation>
     </message>
     <message>
         <source>
 Qt&apos;s standard options, such as -session ID, -style NAME and -platform NAME,
 are passed to Qt.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Qts standardvalg, som -session ID, -style NAME og -platform NAME,
+sendes videre til Qt.
+</translation>
     </message>
 </context>
 <context>
@@ -675,18 +678,18 @@ are passed to Qt.
     <name>Recovery</name>
     <message>
         <source>it is not a private folder of yours</source>
-        <translation type="unfinished"></translation>
+        <translation>det er ikke en privat mappe som tilhører deg</translation>
     </message>
     <message>
         <source>Unsaved notes from %1 (%2) were found. Recover them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Fant ulagrede notater fra %1 (%2). Vil du gjenopprette dem?</translation>
     </message>
 </context>
 <context>
     <name>RecoveryCopy</name>
     <message>
         <source>Cannot keep a recovery copy of the notes in %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke lagre en gjenopprettingskopi av notatene i %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1009,7 +1012,7 @@ are passed to Qt.
     </message>
     <message>
         <source>Stay on &amp;Top</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alltid øverst</translation>
     </message>
 </context>
 <context>

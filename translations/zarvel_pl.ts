@@ -225,14 +225,17 @@ Opcje &gt; Pomoc (F1) wyświetla podręcznik użytkownika; zobacz też zarvel(1)
     </message>
     <message>
         <source>option &apos;%1&apos; needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>opcja „%1” wymaga wartości</translation>
     </message>
     <message>
         <source>
 Qt&apos;s standard options, such as -session ID, -style NAME and -platform NAME,
 are passed to Qt.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Standardowe opcje Qt, takie jak -session ID, -style NAME i -platform NAME,
+są przekazywane do Qt.
+</translation>
     </message>
 </context>
 <context>
@@ -679,18 +682,18 @@ are passed to Qt.
     <name>Recovery</name>
     <message>
         <source>it is not a private folder of yours</source>
-        <translation type="unfinished"></translation>
+        <translation>nie jest to prywatny folder użytkownika</translation>
     </message>
     <message>
         <source>Unsaved notes from %1 (%2) were found. Recover them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Znaleziono niezapisane notatki z %1 (%2). Czy je odzyskać?</translation>
     </message>
 </context>
 <context>
     <name>RecoveryCopy</name>
     <message>
         <source>Cannot keep a recovery copy of the notes in %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można przechowywać kopii odzyskiwania notatek w %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1013,7 +1016,7 @@ are passed to Qt.
     </message>
     <message>
         <source>Stay on &amp;Top</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zawsze na wierzchu</translation>
     </message>
 </context>
 <context>

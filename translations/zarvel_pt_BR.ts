@@ -225,14 +225,17 @@ Opções &gt; Ajuda (F1) mostra o guia do usuário; veja também zarvel(1).
     </message>
     <message>
         <source>option &apos;%1&apos; needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>a opção &quot;%1&quot; requer um valor</translation>
     </message>
     <message>
         <source>
 Qt&apos;s standard options, such as -session ID, -style NAME and -platform NAME,
 are passed to Qt.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+As opções padrão do Qt, como -session ID, -style NAME e -platform NAME,
+são repassadas ao Qt.
+</translation>
     </message>
 </context>
 <context>
@@ -679,18 +682,18 @@ are passed to Qt.
     <name>Recovery</name>
     <message>
         <source>it is not a private folder of yours</source>
-        <translation type="unfinished"></translation>
+        <translation>não é uma pasta particular sua</translation>
     </message>
     <message>
         <source>Unsaved notes from %1 (%2) were found. Recover them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Foram encontradas anotações não salvas de %1 (%2). Deseja recuperá-las?</translation>
     </message>
 </context>
 <context>
     <name>RecoveryCopy</name>
     <message>
         <source>Cannot keep a recovery copy of the notes in %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível manter uma cópia de recuperação das anotações em %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1013,7 +1016,7 @@ are passed to Qt.
     </message>
     <message>
         <source>Stay on &amp;Top</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Manter acima das outras</translation>
     </message>
 </context>
 <context>

@@ -224,14 +224,17 @@ Options &gt; Help (F1) shows the user guide; see also zarvel(1).
     </message>
     <message>
         <source>option &apos;%1&apos; needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>параметр «%1» требует значения</translation>
     </message>
     <message>
         <source>
 Qt&apos;s standard options, such as -session ID, -style NAME and -platform NAME,
 are passed to Qt.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Стандартные параметры Qt, такие как -session ID, -style NAME и
+-platform NAME, передаются Qt.
+</translation>
     </message>
 </context>
 <context>
@@ -678,18 +681,18 @@ are passed to Qt.
     <name>Recovery</name>
     <message>
         <source>it is not a private folder of yours</source>
-        <translation type="unfinished"></translation>
+        <translation>это не ваша личная папка</translation>
     </message>
     <message>
         <source>Unsaved notes from %1 (%2) were found. Recover them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Найдены несохранённые заметки от %1 (%2). Восстановить их?</translation>
     </message>
 </context>
 <context>
     <name>RecoveryCopy</name>
     <message>
         <source>Cannot keep a recovery copy of the notes in %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся сохранить копию заметок для восстановления в %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1012,7 +1015,7 @@ are passed to Qt.
     </message>
     <message>
         <source>Stay on &amp;Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Поверх &amp;всех окон</translation>
     </message>
 </context>
 <context>

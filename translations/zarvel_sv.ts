@@ -221,14 +221,17 @@ Alternativ &gt; Hjälp (F1) visar användarhandboken; se även zarvel(1).
     </message>
     <message>
         <source>option &apos;%1&apos; needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>flaggan &apos;%1&apos; kräver ett värde</translation>
     </message>
     <message>
         <source>
 Qt&apos;s standard options, such as -session ID, -style NAME and -platform NAME,
 are passed to Qt.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Qt:s standardflaggor, som -session ID, -style NAME och -platform NAME,
+skickas vidare till Qt.
+</translation>
     </message>
 </context>
 <context>
@@ -675,18 +678,18 @@ are passed to Qt.
     <name>Recovery</name>
     <message>
         <source>it is not a private folder of yours</source>
-        <translation type="unfinished"></translation>
+        <translation>det är inte en privat mapp som tillhör dig</translation>
     </message>
     <message>
         <source>Unsaved notes from %1 (%2) were found. Recover them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Osparade anteckningar från %1 (%2) hittades. Vill du återställa dem?</translation>
     </message>
 </context>
 <context>
     <name>RecoveryCopy</name>
     <message>
         <source>Cannot keep a recovery copy of the notes in %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan inte spara en återställningskopia av anteckningarna i %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1009,7 +1012,7 @@ are passed to Qt.
     </message>
     <message>
         <source>Stay on &amp;Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Alltid &amp;överst</translation>
     </message>
 </context>
 <context>

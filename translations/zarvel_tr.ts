@@ -223,14 +223,17 @@ Seçenekler &gt; Yardım (F1) kullanım kılavuzunu gösterir; ayrıca bkz. zarv
     </message>
     <message>
         <source>option &apos;%1&apos; needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; seçeneği bir değer gerektirir</translation>
     </message>
     <message>
         <source>
 Qt&apos;s standard options, such as -session ID, -style NAME and -platform NAME,
 are passed to Qt.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+-session ID, -style NAME ve -platform NAME gibi standart Qt seçenekleri
+Qt&apos;ye iletilir.
+</translation>
     </message>
 </context>
 <context>
@@ -677,18 +680,18 @@ are passed to Qt.
     <name>Recovery</name>
     <message>
         <source>it is not a private folder of yours</source>
-        <translation type="unfinished"></translation>
+        <translation>size ait özel bir klasör değil</translation>
     </message>
     <message>
         <source>Unsaved notes from %1 (%2) were found. Recover them?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tarihli kaydedilmemiş notlar bulundu (%2). Kurtarılsın mı?</translation>
     </message>
 </context>
 <context>
     <name>RecoveryCopy</name>
     <message>
         <source>Cannot keep a recovery copy of the notes in %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Notların kurtarma kopyası %1 içinde tutulamıyor: %2</translation>
     </message>
 </context>
 <context>
@@ -1011,7 +1014,7 @@ are passed to Qt.
     </message>
     <message>
         <source>Stay on &amp;Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Her Zaman &amp;Üstte</translation>
     </message>
 </context>
 <context>

@@ -224,14 +224,17 @@ Options &gt; Help (F1) shows the user guide; see also zarvel(1).
     </message>
     <message>
         <source>option &apos;%1&apos; needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>параметр «%1» потребує значення</translation>
     </message>
     <message>
         <source>
 Qt&apos;s standard options, such as -session ID, -style NAME and -platform NAME,
 are passed to Qt.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Стандартні параметри Qt, як-от -session ID, -style NAME і -platform NAME,
+передаються Qt.
+</translation>
     </message>
 </context>
 <context>
@@ -678,18 +681,18 @@ are passed to Qt.
     <name>Recovery</name>
     <message>
         <source>it is not a private folder of yours</source>
-        <translation type="unfinished"></translation>
+        <translation>це не ваша особиста тека</translation>
     </message>
     <message>
         <source>Unsaved notes from %1 (%2) were found. Recover them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Знайдено незбережені нотатки від %1 (%2). Відновити їх?</translation>
     </message>
 </context>
 <context>
     <name>RecoveryCopy</name>
     <message>
         <source>Cannot keep a recovery copy of the notes in %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося зберегти копію нотаток для відновлення в %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1012,7 +1015,7 @@ are passed to Qt.
     </message>
     <message>
         <source>Stay on &amp;Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Поверх &amp;усіх вікон</translation>
     </message>
 </context>
 <context>

@@ -221,14 +221,17 @@ Zarvel 单位换算计算器：一个袖珍计算器、二十一种双向单位�
     </message>
     <message>
         <source>option &apos;%1&apos; needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>选项“%1”需要一个值</translation>
     </message>
     <message>
         <source>
 Qt&apos;s standard options, such as -session ID, -style NAME and -platform NAME,
 are passed to Qt.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Qt 的标准选项（如 -session ID、-style NAME 和 -platform NAME）
+将传递给 Qt。
+</translation>
     </message>
 </context>
 <context>
@@ -675,18 +678,18 @@ are passed to Qt.
     <name>Recovery</name>
     <message>
         <source>it is not a private folder of yours</source>
-        <translation type="unfinished"></translation>
+        <translation>它不是您的私有文件夹</translation>
     </message>
     <message>
         <source>Unsaved notes from %1 (%2) were found. Recover them?</source>
-        <translation type="unfinished"></translation>
+        <translation>发现 %1 未保存的笔记（%2）。是否恢复？</translation>
     </message>
 </context>
 <context>
     <name>RecoveryCopy</name>
     <message>
         <source>Cannot keep a recovery copy of the notes in %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法在 %1 中保存笔记的恢复副本：%2</translation>
     </message>
 </context>
 <context>
@@ -1009,7 +1012,7 @@ are passed to Qt.
     </message>
     <message>
         <source>Stay on &amp;Top</source>
-        <translation type="unfinished"></translation>
+        <translation>总在最前(&amp;P)</translation>
     </message>
 </context>
 <context>

@@ -221,14 +221,17 @@ Zarvel 單位換算計算機：一個袖珍計算機、二十一種雙向單位�
     </message>
     <message>
         <source>option &apos;%1&apos; needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>選項「%1」需要一個值</translation>
     </message>
     <message>
         <source>
 Qt&apos;s standard options, such as -session ID, -style NAME and -platform NAME,
 are passed to Qt.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Qt 的標準選項（例如 -session ID、-style NAME 和 -platform NAME）
+會傳遞給 Qt。
+</translation>
     </message>
 </context>
 <context>
@@ -675,18 +678,18 @@ are passed to Qt.
     <name>Recovery</name>
     <message>
         <source>it is not a private folder of yours</source>
-        <translation type="unfinished"></translation>
+        <translation>它不是您的私人資料夾</translation>
     </message>
     <message>
         <source>Unsaved notes from %1 (%2) were found. Recover them?</source>
-        <translation type="unfinished"></translation>
+        <translation>發現 %1 未儲存的筆記（%2）。要復原嗎？</translation>
     </message>
 </context>
 <context>
     <name>RecoveryCopy</name>
     <message>
         <source>Cannot keep a recovery copy of the notes in %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>無法在 %1 中保存筆記的復原副本：%2</translation>
     </message>
 </context>
 <context>
@@ -1009,7 +1012,7 @@ are passed to Qt.
     </message>
     <message>
         <source>Stay on &amp;Top</source>
-        <translation type="unfinished"></translation>
+        <translation>永遠在最上層(&amp;P)</translation>
     </message>
 </context>
 <context>

@@ -137,7 +137,7 @@ TEST_F(WindowTest, MenusShowTheirItemsAndKeys) {
     }
     EXPECT_EQ(control<QMenu>("File1")->actions().size(), 7);
     EXPECT_EQ(control<QMenu>("EditEditor1")->actions().size(), 10);
-    EXPECT_EQ(control<QMenu>("Options1")->actions().size(), 6);
+    EXPECT_EQ(control<QMenu>("Options1")->actions().size(), 7);
     // Stay on Top is a check item of its own, after Show Hints.
     EXPECT_EQ(control<QMenu>("Options1")->actions().indexOf(control<QAction>("stayontop")), 3);
     EXPECT_TRUE(control<QAction>("stayontop")->isCheckable());
