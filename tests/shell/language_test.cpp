@@ -7,19 +7,17 @@
 #include "shell/translations.h"
 #include "widgets/finddialog.h"
 #include "widgets/fontdialog.h"
+#include "widgets/layout.h"
 #include "widgets/printsetupdialog.h"
 #include "widgets/speedbutton.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QDirIterator>
-#include <QFontMetrics>
 #include <QGroupBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <QTranslator>
 
 #include <functional>
@@ -132,19 +130,6 @@ QString shown(QString text) {
     return text;
 }
 
-int textWidth(const QFont& font, const QString& text) {
-    const QFontMetrics metrics(font);
-    return std::max(metrics.horizontalAdvance(text), metrics.boundingRect(text).width());
-}
-
-int captionRoom(const QWidget* button) {
-    QStyleOptionButton option;
-    option.initFrom(button);
-    option.rect = button->rect();
-    return button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width() -
-           2;
-}
-
 // A text a user sees, where it is shown and how much room it has there (-1: no limit).
 struct ShownText {
     QString where;
@@ -171,11 +156,12 @@ std::vector<ShownText> windowTexts(QWidget& window) {
     for (const QWidget* widget : window.findChildren<QWidget*>()) {
         if (widget->window() != &window || !widget->isVisible()) continue;
         if (const auto* speed = qobject_cast<const TSpeedButton*>(widget)) {
-            texts.push_back({where(widget), speed->caption(), widget->font(), captionRoom(widget)});
+            texts.push_back(
+                {where(widget), speed->caption(), widget->font(), layout::captionRoom(widget)});
         } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
             if (qobject_cast<const QPushButton*>(widget))
                 texts.push_back(
-                    {where(widget), button->text(), widget->font(), captionRoom(widget)});
+                    {where(widget), button->text(), widget->font(), layout::captionRoom(widget)});
             else // check boxes and radio buttons lay out their text beside their mark
                 texts.push_back({where(widget), button->text(), widget->font(), -1});
         } else if (const auto* box = qobject_cast<const QGroupBox*>(widget)) {
@@ -274,7 +260,7 @@ TEST_F(LanguageWindowTest, NoCaptionIsCutInAnyLanguage) {
         for (const ShownText& t : everyText()) {
             if (t.room < 0) continue;
             const QString text = shown(t.text);
-            const int width = textWidth(t.font, text);
+            const int width = layout::textWidth(t.font, text);
             EXPECT_LE(width, t.room)
                 << language.toStdString() << ' ' << t.where.toStdString() << ": \""
                 << text.toStdString() << "\" takes " << width << " px of " << t.room;
